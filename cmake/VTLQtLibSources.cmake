@@ -1,0 +1,30 @@
+# Sources of the control library, by folder.
+set(VTLQTLIB_SOURCES
+  resources/VTLQJson.cpp
+  resources/VTLQPackageReader.cpp
+  resources/VTLQPainting.cpp
+  resources/VTLQResourceManager.cpp
+  resources/VTLQStyleSheet.cpp
+  resources/VTLQStyles.cpp
+
+  runtime/CScrollBarStyle.cpp
+  runtime/VTLQControlBase.cpp
+  runtime/VTLQControlBaseImpl.cpp
+  runtime/VTLQControlRegistry.cpp
+  runtime/VTLQLayoutLoader.cpp
+  runtime/VTLQLibrary.cpp
+  runtime/VTLQPlatform.cpp
+  runtime/VTLQWindow.cpp
+  runtime/VTLQWindowImpl.cpp
+  runtime/IVTLQControlBase.h
+  runtime/VTLQControl.h
+  runtime/VTLQControl_impl.h
+  runtime/VTLQLimits.h
+
+  controls/VTLQCanvas.cpp
+  controls/VTLQContainer.cpp
+  controls/VTLQGroupBox.cpp
+  controls/VTLQImage.cpp
+  controls/VTLQPushButton.cpp
+  controls/VTLQStandardControls.cpp
+)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QWidget>
+
+namespace VTLQtLib {
+
+// An invisible holder of other controls.
+class VTLQCanvasImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+};
+
+class VTLQCanvas : public VTLQControl<QWidget, VTLQCanvasImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQCanvas(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("canvas"); }
+};
+
+} // namespace VTLQtLib

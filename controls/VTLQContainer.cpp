@@ -1,0 +1,131 @@
+#include "VTLQContainer.h"
+
+#include "VTLQControl_impl.h"
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QWidget, VTLQContainerImpl>;
+
+namespace {
+
+enum Axis { HorizontalAxis = 1, VerticalAxis = 2, BothAxes = 3 };
+
+// Puts a child control's top-left corner at `pos` on the given axes, by its layout kind.
+void placeChild(IVTLQControlBase* control, QWidget* child, const QPoint& pos, int axes)
+{
+    VTLQControlBase* base = control->controlBase();
+    switch (base->layoutKind) {
+    case VTLQControlBase::AnchorLayout: {
+        int params[8];
+        std::copy(base->params, base->params + 8, params);
+        if (axes & HorizontalAxis)
+            params[4] = pos.x();
+        if (axes & VerticalAxis)
+            params[5] = pos.y();
+        control->setAnchorLayout(params);
+        break;
+    }
+    case VTLQControlBase::FixedLayout:
+        if (axes & HorizontalAxis)
+            base->params[0] = pos.x();
+        if (axes & VerticalAxis)
+            base->params[1] = pos.y();
+        break;
+    case VTLQControlBase::NoLayout: {
+        QRect geometry = child->geometry();
+        if (axes & HorizontalAxis)
+            geometry.setLeft(pos.x());
+        if (axes & VerticalAxis)
+            geometry.setTop(pos.y());
+        child->setGeometry(geometry);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+VTLQContainerImpl::VTLQContainerImpl(QWidget* owner) : VTLQControlBaseImpl(owner)
+{
+    normalStyle.fillColour = QColor(128, 128, 128, 255);
+}
+
+bool VTLQContainerImpl::readElement(const Json::Value& element)
+{
+    const bool loaded = loadProperties(element);
+    if (const Json::Value* attr = jsonMember(element, "attr")) {
+        if (jsonReadInt(*attr, "childLayout", childLayout) && (childLayout < Row || childLayout > ColumnFlow))
+            childLayout = NoArrangement;
+        jsonReadInt(*attr, "space", space);
+    }
+    readStyles(element, {VTLQStyleSlot::any(normalStyle)});
+    return loaded;
+}
+
+void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, widget->isEnabled() ? normalStyle : disabledStyle, rect);
+}
+
+void VTLQContainerImpl::arrangeChildren()
+{
+    const int s = space;
+    QPoint pos(s, s);
+    const QObjectList children = widget->children();
+    for (QObject* object : children) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child)
+            continue;
+        const int cw = child->width();
+        const int ch = child->height();
+        // The flows test for a wrap at every child widget, controls or not.
+        if (childLayout == RowFlow && pos.x() + cw + s > widget->width())
+            pos = QPoint(s, pos.y() + ch + s);
+        if (childLayout == ColumnFlow && pos.y() + ch + s > widget->height())
+            pos = QPoint(pos.x() + cw + s, s);
+        IVTLQControlBase* control = controlOf(child);
+        if (!control)
+            continue;
+        switch (childLayout) {
+        case Row:
+            placeChild(control, child, pos, HorizontalAxis);
+            pos.rx() += cw + s;
+            break;
+        case Column:
+            placeChild(control, child, QPoint(0, pos.y()), VerticalAxis);
+            pos.ry() += ch + s;
+            break;
+        case RowFlow:
+            placeChild(control, child, pos, BothAxes);
+            pos.rx() += cw + s;
+            break;
+        case ColumnFlow:
+            placeChild(control, child, pos, BothAxes);
+            pos.ry() += ch + s;
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+VTLQContainer::VTLQContainer(QWidget* parent) : VTLQControl(parent)
+{
+    setMouseTracking(true);
+}
+
+void VTLQContainer::resizeEvent(QResizeEvent* event)
+{
+    m_base.applyLayout();
+    if (d()->childLayout != VTLQContainerImpl::NoArrangement) {
+        d()->arrangeChildren();
+        m_base.applyLayout();
+    }
+    QWidget::resizeEvent(event);
+}
+
+} // namespace VTLQtLib

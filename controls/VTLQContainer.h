@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QWidget>
+
+namespace VTLQtLib {
+
+// A skinned panel that can arrange its children in rows, columns or flows.
+class VTLQContainerImpl : public VTLQControlBaseImpl {
+public:
+    enum ChildLayout { Row = 0, Column = 1, RowFlow = 2, ColumnFlow = 3, NoArrangement = 4 };
+    static constexpr unsigned kForwardedEvents = 0;
+
+    explicit VTLQContainerImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    // Moves the child controls to their places for childLayout.
+    void arrangeChildren();
+
+    VTLQImageStyle normalStyle;
+    VTLQImageStyle disabledStyle;
+    int childLayout = NoArrangement;
+    int space = 0;
+};
+
+class VTLQContainer : public VTLQControl<QWidget, VTLQContainerImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQContainer(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtcontainer"); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace VTLQtLib

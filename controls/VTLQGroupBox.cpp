@@ -1,0 +1,65 @@
+#include "VTLQGroupBox.h"
+
+#include "VTLQControl_impl.h"
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+
+#include <QPainter>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QWidget, VTLQGroupBoxImpl>;
+
+namespace {
+
+// "color" as hex text or as a 32-bit RGB number; alpha is ignored either way.
+void readFrameColour(const Json::Value& attr, QColor& colour)
+{
+    std::string hex;
+    if (jsonReadString(attr, "color", hex)) {
+        colour = colourFromHex(hex);
+        return;
+    }
+    const Json::Value* value = jsonMember(attr, "color");
+    if (value && (value->isInt() || value->isUInt()))
+        colour = QColor(QRgb(value->isInt() ? std::uint32_t(value->asInt()) : value->asUInt()));
+}
+
+} // namespace
+
+VTLQGroupBoxImpl::VTLQGroupBoxImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
+
+bool VTLQGroupBoxImpl::readElement(const Json::Value& element)
+{
+    const bool loaded = loadProperties(element);
+    readStyles(element, {VTLQStyleSlot::single(2, titleFont)});
+    const Json::Value* attr = jsonMember(element, "attr");
+    // Without a title no other attribute is read.
+    if (!attr || !jsonReadText(*attr, "text", title))
+        return loaded;
+    bool inset = true;
+    if (jsonReadBool(*attr, "size", inset))
+        bottomInset = inset ? 1 : 0;
+    readFrameColour(*attr, frameColour);
+    jsonReadBool(*attr, "showText", showText);
+    return loaded;
+}
+
+void VTLQGroupBoxImpl::draw(QPainter* painter, const QRect& rect)
+{
+    const int w = rect.width();
+    const int h = rect.height();
+    painter->setPen(frameColour);
+    const QSize text = textSize(titleFont, title);
+    const int tw = showText ? text.width() : 0;
+    const int mid = text.height() / 2;
+    const QPoint frame[] = {QPoint(5, mid),           QPoint(0, mid),     QPoint(0, h - bottomInset),
+                            QPoint(w - 2, h - bottomInset), QPoint(w - 2, mid), QPoint(tw + 9, mid)};
+    painter->drawPolyline(frame, 6);
+    if (showText)
+        drawText(painter, title, titleFont, QRect(7, 0, tw + 5, text.height()));
+}
+
+VTLQGroupBox::VTLQGroupBox(QWidget* parent) : VTLQControl(parent) {}
+
+} // namespace VTLQtLib

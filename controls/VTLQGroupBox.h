@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QWidget>
+
+namespace VTLQtLib {
+
+// A frame with a title interrupting its top line.
+class VTLQGroupBoxImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+
+    explicit VTLQGroupBoxImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    bool showText = true;
+    QString title;
+    VTLQFontStyle titleFont;
+    QColor frameColour{0, 0, 0};
+    int bottomInset = 1;
+};
+
+class VTLQGroupBox : public VTLQControl<QWidget, VTLQGroupBoxImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQGroupBox(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtgroupbox"); }
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QWidget>
+
+namespace VTLQtLib {
+
+// A picture from the resource manager, stretched over the control or centred.
+class VTLQImageImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+
+    explicit VTLQImageImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    // Paints without the enabled test of the base.
+    void onPaint(QWidget* widget, QPaintEvent* event) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    bool fill = true;
+    int hor = 1;
+    int ver = 1;
+    QString path;
+};
+
+class VTLQImage : public VTLQControl<QWidget, VTLQImageImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQImage(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtpicture"); }
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QPushButton>
+
+namespace VTLQtLib {
+
+// Push button skin: one image and one font style per state, an icon and a hover icon.
+class VTLQPushButtonImpl : public VTLQControlBaseImpl {
+public:
+    explicit VTLQPushButtonImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    bool hasIcon = true;
+    bool showText = true;
+    QString iconPath;
+    QString hotIconPath;
+    VTLQIconPlacement iconPlacement;
+    int textX = 0;
+    int textY = 0;
+    std::array<VTLQImageStyle, 4> imageStyles;
+    std::array<VTLQFontStyle, 4> fontStyles;
+};
+
+class VTLQPushButton : public VTLQControl<QPushButton, VTLQPushButtonImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQPushButton(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtbutton"); }
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,128 @@
+#include "VTLQJson.h"
+
+#include "VTLQPainting.h"
+
+#include <json/reader.h>
+
+#include <climits>
+#include <cmath>
+#include <exception>
+
+namespace VTLQtLib {
+
+namespace {
+const Json::Value& emptyArray()
+{
+    static const Json::Value array(Json::arrayValue);
+    return array;
+}
+} // namespace
+
+const Json::Value* jsonMember(const Json::Value& object, const char* key)
+{
+    if (!object.isObject())
+        return nullptr;
+    return object.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool jsonHas(const Json::Value& object, const char* key)
+{
+    return jsonMember(object, key) != nullptr;
+}
+
+bool jsonToInt(const Json::Value& value, int& out)
+{
+    if (value.isBool()) {
+        out = value.asBool() ? 1 : 0;
+        return true;
+    }
+    if (value.isInt()) {
+        out = value.asInt();
+        return true;
+    }
+    if (value.isDouble()) {
+        const double d = value.asDouble();
+        if (std::isfinite(d) && d >= INT_MIN && d <= INT_MAX) {
+            out = static_cast<int>(d);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool jsonToBool(const Json::Value& value, bool& out)
+{
+    if (value.isBool()) {
+        out = value.asBool();
+        return true;
+    }
+    if (value.isNumeric()) {
+        out = value.asDouble() != 0.0;
+        return true;
+    }
+    return false;
+}
+
+bool jsonReadInt(const Json::Value& object, const char* key, int& out)
+{
+    const Json::Value* member = jsonMember(object, key);
+    return member && jsonToInt(*member, out);
+}
+
+bool jsonReadBool(const Json::Value& object, const char* key, bool& out)
+{
+    const Json::Value* member = jsonMember(object, key);
+    return member && jsonToBool(*member, out);
+}
+
+bool jsonReadString(const Json::Value& object, const char* key, std::string& out)
+{
+    const Json::Value* member = jsonMember(object, key);
+    if (!member || !member->isString())
+        return false;
+    out = member->asString();
+    return true;
+}
+
+bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out)
+{
+    std::string bytes;
+    if (!jsonReadString(object, key, bytes))
+        return false;
+    out = QString::fromStdString(bytes);
+    return true;
+}
+
+bool jsonReadText(const Json::Value& object, const char* key, QString& out)
+{
+    std::string bytes;
+    if (!jsonReadString(object, key, bytes))
+        return false;
+    out = decodeText(bytes.c_str());
+    return true;
+}
+
+const Json::Value& jsonArray(const Json::Value& object, const char* key)
+{
+    const Json::Value* member = jsonMember(object, key);
+    return member && member->isArray() ? *member : emptyArray();
+}
+
+bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error)
+{
+    try {
+        Json::Reader reader;
+        if (reader.parse(begin, end, root, true))
+            return true;
+        if (error)
+            *error = reader.getFormattedErrorMessages();
+    } catch (const std::exception& e) {
+        // jsoncpp throws when nesting exceeds its stack limit.
+        if (error)
+            *error = e.what();
+    }
+    root = Json::Value();
+    return false;
+}
+
+} // namespace VTLQtLib

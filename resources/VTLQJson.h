@@ -1,0 +1,38 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace VTLQtLib {
+
+// Type-checked reads of jsoncpp values. jsoncpp throws on conversions of the wrong type
+// (asInt on a string, indexing an array by name, ...); these never do: a member that is
+// missing or of the wrong type leaves `out` unchanged and answers false.
+
+// The member `key` of `object`, or null when `object` is not an object or lacks it.
+const Json::Value* jsonMember(const Json::Value& object, const char* key);
+bool jsonHas(const Json::Value& object, const char* key);
+
+bool jsonReadInt(const Json::Value& object, const char* key, int& out);
+bool jsonReadBool(const Json::Value& object, const char* key, bool& out);
+bool jsonReadString(const Json::Value& object, const char* key, std::string& out);
+// The member's bytes decoded as UTF-8 (names, paths).
+bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out);
+// The member's bytes decoded with decodeText (captions shown to users).
+bool jsonReadText(const Json::Value& object, const char* key, QString& out);
+
+// Plain value conversions with the same rules.
+bool jsonToInt(const Json::Value& value, int& out);
+bool jsonToBool(const Json::Value& value, bool& out);
+
+// The member when it is an array, else an empty array.
+const Json::Value& jsonArray(const Json::Value& object, const char* key);
+
+// Parses JSON text with comments allowed. Never throws; on failure `error` holds the
+// parser's message (with its line) and the result is false.
+bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error = nullptr);
+
+} // namespace VTLQtLib

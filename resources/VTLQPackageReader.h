@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace VTLQtLib {
+
+struct VTLQPackageMemory;
+
+// Reads a ZIP archive that is held whole in memory (minizip's unzip interface over
+// memory-backed I/O functions). Entries are visited in archive order.
+class VTLQPackageReader {
+public:
+    struct Entry {
+        std::string storedName; // as stored, cut to 1023 bytes
+        std::uint64_t uncompressedSize = 0;
+        std::uint64_t compressedSize = 0;
+        int method = 0; // 0 stored, 8 deflated
+    };
+
+    VTLQPackageReader();
+    ~VTLQPackageReader();
+    VTLQPackageReader(const VTLQPackageReader&) = delete;
+    VTLQPackageReader& operator=(const VTLQPackageReader&) = delete;
+
+    // Opens the archive file `fileName` (as Latin-1 bytes, relative to the working directory).
+    bool open(const QString& fileName, QString* error = nullptr);
+    // Opens an archive already in memory.
+    bool openData(const QByteArray& archive, QString* error = nullptr);
+    void close();
+
+    // The number of entries the archive's end record claims.
+    std::uint64_t claimedEntryCount() const { return m_claimedEntries; }
+    // Moves to the first / next entry; false when there is none or the archive is damaged.
+    bool firstEntry();
+    bool nextEntry();
+    bool currentEntry(Entry& entry) const;
+    // Extracts the current entry into `buffer` of `size` bytes. False when the entry could
+    // not be inflated whole (the buffer then holds what was extracted).
+    bool extractCurrent(char* buffer, std::uint64_t size);
+
+    // An entry name cleaned as packages store it: drive prefixes, leading separators and
+    // everything up to a parent-directory step are dropped.
+    static std::string cleanedName(const std::string& storedName);
+
+private:
+    std::unique_ptr<VTLQPackageMemory> m_stream;
+    void* m_zip = nullptr;
+    std::uint64_t m_claimedEntries = 0;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,296 @@
+#include "VTLQPainting.h"
+
+#include "VTLQResourceManager.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QTextCodec>
+#include <QTextOption>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace VTLQtLib {
+
+namespace {
+
+QBrush fillBrush(const VTLQImageStyle& style, const QRect& rect)
+{
+    if (!style.gradient)
+        return QBrush(style.fillColour);
+    QLinearGradient gradient(rect.x(), 0, rect.x() + rect.width(), 0);
+    gradient.setColorAt(0.0, style.fillColour);
+    gradient.setColorAt(1.0, style.gradientEndColour);
+    return QBrush(gradient);
+}
+
+bool allEdges(const VTLQImageStyle& style)
+{
+    return style.leftBorder && style.topBorder && style.rightBorder && style.bottomBorder;
+}
+
+// Single edge lines along (x, y, w - b, h - b) in the order bottom, top, right, left.
+void drawEdgeLines(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+{
+    const int b = style.borderSize;
+    const int left = rect.x();
+    const int top = rect.y();
+    const int right = rect.x() + rect.width() - b;
+    const int bottom = rect.y() + rect.height() - b;
+    if (style.bottomBorder)
+        painter->drawLine(left, bottom, right, bottom);
+    if (style.topBorder)
+        painter->drawLine(left, top, right, top);
+    if (style.rightBorder)
+        painter->drawLine(right, top, right, bottom);
+    if (style.leftBorder)
+        painter->drawLine(left, top, left, bottom);
+}
+
+void drawFill(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+{
+    const int b = style.borderSize;
+    painter->setPen(QPen(QBrush(style.borderColour), b, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QBrush brush = fillBrush(style, rect);
+    if (style.round != 0) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        QPainterPath path;
+        path.addRoundedRect(rect, style.round, style.round);
+        painter->fillPath(path, brush);
+    } else {
+        painter->fillRect(rect, brush);
+    }
+    if (!style.border || b == 0)
+        return;
+    // Outlines only: the fill is already down, and filling again would double a translucent colour.
+    painter->setBrush(Qt::NoBrush);
+    if (!allEdges(style)) {
+        drawEdgeLines(painter, style, rect);
+    } else if (style.round != 0) {
+        const QRect inner(rect.x() + b, rect.y() + b, rect.width() - 2 * b, rect.height() - 2 * b);
+        painter->drawRoundedRect(inner, style.round, 25, Qt::RelativeSize);
+    } else {
+        painter->drawRect(QRect(rect.x(), rect.y(), rect.width() - b, rect.height() - b));
+    }
+}
+
+void drawPiece(QPainter* painter, const QImage& image, const QRect& target, const QRect& source)
+{
+    if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
+        painter->drawImage(target, image, source);
+}
+
+// The source rectangle of a tiled centre as a pixmap, kept in QPixmapCache between paints.
+QPixmap centreTile(const QImage& image, const QRect& source)
+{
+    const QString key = QStringLiteral("vtlq-tile:%1:%2,%3,%4,%5")
+                            .arg(image.cacheKey())
+                            .arg(source.x())
+                            .arg(source.y())
+                            .arg(source.width())
+                            .arg(source.height());
+    QPixmap tile;
+    if (!QPixmapCache::find(key, &tile)) {
+        tile = QPixmap::fromImage(image.copy(source));
+        QPixmapCache::insert(key, tile);
+    }
+    return tile;
+}
+
+void drawCentre(QPainter* painter, const VTLQImageStyle& style, const QImage& image, const QRect& target,
+                const QRect& source)
+{
+    if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0)
+        return;
+    if (!style.repeatCenter) {
+        painter->drawImage(target, image, source);
+        return;
+    }
+    // One tiled-pixmap call instead of a loop of tiles: a 1x1 tile over a large control
+    // would otherwise cost seconds per paint. Tiles start at the target's top-left corner.
+    painter->drawTiledPixmap(target, centreTile(image, source));
+}
+
+void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+{
+    if (rect.width() == 0 || rect.height() == 0)
+        return;
+    const QImage* imagePtr = VTLQResourceManager::instance().image(style.imageName);
+    if (!imagePtr || imagePtr->isNull())
+        return;
+    const QImage& image = *imagePtr;
+    const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    const int iw = image.width(), ih = image.height();
+    const int L = style.marginLeft, R = style.marginRight, T = style.marginTop, B = style.marginBottom;
+
+    if (T)
+        drawPiece(painter, image, QRect(x + L, y, w - L - R, T), QRect(L, 0, iw - L - R, T));
+    if (B)
+        drawPiece(painter, image, QRect(x + L, y + h - B, w - L - R, B), QRect(L, ih - B, iw - L - R, B));
+    if (L)
+        drawPiece(painter, image, QRect(x, y + T, L, h - T - B), QRect(0, T, L, ih - T - B));
+    if (R)
+        drawPiece(painter, image, QRect(x + w - R, y + T, R, h - T - B), QRect(iw - R, T, R, ih - T - B));
+    if (T && L)
+        drawPiece(painter, image, QRect(x, y, L, T), QRect(0, 0, L, T));
+    if (T && R)
+        drawPiece(painter, image, QRect(x + w - R, y, R, T), QRect(iw - R, 0, R, T));
+    if (B && L)
+        drawPiece(painter, image, QRect(x, y + h - B, L, B), QRect(0, ih - B, L, B));
+    if (B && R)
+        drawPiece(painter, image, QRect(x + w - R, y + h - B, R, B), QRect(iw - R, ih - B, R, B));
+    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B),
+               QRect(L, T, iw - L - R, ih - T - B));
+}
+
+int alignedPosition(int code, int start, int extent, int size)
+{
+    switch (code) {
+    case 0: return start;
+    case 1: return start + (extent - size) / 2;
+    case 2: return start + extent - size;
+    default: return 0;
+    }
+}
+
+void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
+{
+    const int w = rect.width(), h = rect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    QImage strip(h, w, QImage::Format_ARGB32);
+    strip.fill(0);
+    {
+        QPainter stripPainter(&strip);
+        stripPainter.setRenderHint(QPainter::TextAntialiasing, true);
+        stripPainter.setPen(style.colour);
+        stripPainter.setFont(fontOf(style));
+        stripPainter.drawText(QRect(0, 0, h, w), alignmentOf(style), text);
+    }
+    painter->save();
+    painter->rotate(90);
+    // In the rotated system the strip at (y, -(x + w)) covers the target rectangle, reading top to bottom.
+    painter->drawImage(QPoint(rect.y(), -(rect.x() + w)), strip);
+    painter->restore();
+}
+
+} // namespace
+
+void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+{
+    if (!painter || !style.draw)
+        return;
+    painter->save();
+    if (style.colourOnly)
+        drawFill(painter, style, rect);
+    else
+        drawNinePatch(painter, style, rect);
+    painter->restore();
+}
+
+void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width, int height)
+{
+    drawImageStyle(painter, style, QRect(x, y, width, height));
+}
+
+void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect)
+{
+    if (!painter || imageName.isEmpty())
+        return;
+    const QImage* image = VTLQResourceManager::instance().image(imageName);
+    if (!image || image->width() == 0 || image->height() == 0)
+        return;
+    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width());
+    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height());
+    painter->drawImage(QPoint(x + placement.x, y + placement.y), *image);
+}
+
+QFont fontOf(const VTLQFontStyle& style)
+{
+    QFont font;
+    if (style.size > 0)
+        font.setPixelSize(style.size);
+    font.setFamily(style.family);
+    font.setWeight(style.bold ? 75 : 50);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    return font;
+}
+
+int alignmentOf(const VTLQFontStyle& style)
+{
+    static const int horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    int flags = 0;
+    if (style.hor >= 0 && style.hor <= 2)
+        flags |= horizontal[style.hor];
+    if (style.ver >= 0 && style.ver <= 2)
+        flags |= vertical[style.ver];
+    return flags;
+}
+
+void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
+{
+    if (!painter)
+        return;
+    const QRect textRect(rect.x() + style.x, rect.y() + style.y, rect.width() - style.x, rect.height() - style.y);
+    painter->save();
+    painter->setBrush(QBrush(style.colour));
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setPen(style.colour);
+    painter->setFont(fontOf(style));
+    const QTextOption option(Qt::Alignment(alignmentOf(style)));
+    if (style.elideMode == 3) {
+        painter->drawText(QRectF(textRect), text, option);
+    } else {
+        const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2);
+        painter->drawText(QRectF(textRect), elided, option);
+    }
+    painter->restore();
+}
+
+void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
+{
+    if (!painter)
+        return;
+    if (style.isHor) {
+        drawHorizontalText(painter, text, style, rect);
+        return;
+    }
+    painter->save();
+    painter->setBrush(QBrush(style.colour));
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    drawVerticalText(painter, text, style, rect);
+    painter->restore();
+}
+
+QSize textSize(const VTLQFontStyle& style, const QString& text)
+{
+    const QFontMetrics metrics(fontOf(style));
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+QColor colourFromHex(const std::string& hex)
+{
+    return QColor(QRgb(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
+}
+
+QColor colourWithAlphaFromHex(const std::string& hex)
+{
+    return QColor::fromRgba(QRgb(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
+}
+
+QString decodeText(const char* bytes)
+{
+    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+    if (!bytes)
+        return QString();
+    return gbk ? gbk->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VTLQStyles.h"
+
+#include <QRect>
+#include <QSize>
+#include <string>
+
+class QPainter;
+class QFont;
+
+namespace VTLQtLib {
+
+// Stateless painting of skin records; everything needed is in the record and the rectangle.
+void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
+void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width, int height);
+void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect);
+// Horizontal or vertical text as the style's isHor says.
+void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
+// Horizontal text whatever the style's isHor says.
+void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
+// (text width, font height) in the style's font.
+QSize textSize(const VTLQFontStyle& style, const QString& text);
+QFont fontOf(const VTLQFontStyle& style);
+int alignmentOf(const VTLQFontStyle& style);
+
+// Hexadecimal RGB text to an opaque colour (invalid text reads as 0).
+QColor colourFromHex(const std::string& hex);
+// Hexadecimal AARRGGBB text to a colour with alpha.
+QColor colourWithAlphaFromHex(const std::string& hex);
+// Bytes of a JSON caption decoded with the "GBK" text codec.
+QString decodeText(const char* bytes);
+
+} // namespace VTLQtLib

@@ -1,0 +1,251 @@
+#include "VTLQResourceManager.h"
+
+#include "VTLQJson.h"
+#include "VTLQPackageReader.h"
+#include "VTLQPainting.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace VTLQtLib {
+
+namespace {
+
+// Deflate cannot expand data by more than about 1032:1.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+std::string lowerAscii(std::string name)
+{
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return name;
+}
+
+// Why an entry's claimed size cannot be loaded, or an empty text when it can.
+QString sizeProblem(const VTLQPackageReader::Entry& entry, std::int64_t loadedBytes)
+{
+    const std::uint64_t size = entry.uncompressedSize;
+    if (size == 0)
+        return QStringLiteral("empty (a directory or an empty file)");
+    if (size > std::uint64_t(INT_MAX))
+        return QStringLiteral("claims %1 bytes, more than a package entry may hold").arg(size);
+    if (entry.method == 0 && size > entry.compressedSize)
+        return QStringLiteral("stored entry claims %1 bytes but holds %2").arg(size).arg(entry.compressedSize);
+    if (entry.method != 0 && size > (entry.compressedSize + 1) * kMaxDeflateRatio)
+        return QStringLiteral("claims %1 bytes, more than %2 compressed bytes can produce")
+            .arg(size)
+            .arg(entry.compressedSize);
+    if (loadedBytes + std::int64_t(size) > VTLQResourceManager::kMaxPackageBytes)
+        return QStringLiteral("would take the package past %1 loaded bytes")
+            .arg(VTLQResourceManager::kMaxPackageBytes);
+    return QString();
+}
+
+void drawDefaultImage(QImage& image, bool round, bool marked)
+{
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0xffcccccc), 1));
+    if (round) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawEllipse(QRect(1, 1, 14, 14));
+        if (marked) {
+            painter.setBrush(QColor(0xffcccccc));
+            painter.drawEllipse(QPointF(8, 8), 4, 4);
+        }
+    } else {
+        painter.drawRect(QRect(1, 1, 14, 14));
+        if (marked) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const QPoint tick[] = {QPoint(4, 9), QPoint(8, 13), QPoint(14, 3)};
+            painter.drawPolyline(tick, 3);
+        }
+    }
+}
+
+} // namespace
+
+VTLQResourceManager::VTLQResourceManager() = default;
+
+VTLQResourceManager::~VTLQResourceManager()
+{
+    qDeleteAll(m_images);
+}
+
+VTLQResourceManager& VTLQResourceManager::instance()
+{
+    static VTLQResourceManager manager;
+    return manager;
+}
+
+bool VTLQResourceManager::loadPackage(const QString& fileName)
+{
+    m_packageName = fileName;
+    m_report = VTLQPackageReport();
+    VTLQPackageReader reader;
+    QString error;
+    if (!reader.open(fileName, &error)) {
+        m_report.failure = error;
+        return false;
+    }
+    readEntries(reader);
+    reader.close();
+    readStyleSheet();
+    return m_report.failure.isEmpty();
+}
+
+void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
+{
+    // An end record may claim more entries than exist: stop at the first that cannot be read.
+    bool more = reader.firstEntry();
+    for (std::uint64_t index = 0; more && index < reader.claimedEntryCount(); ++index, more = reader.nextEntry()) {
+        VTLQPackageReader::Entry entry;
+        if (!reader.currentEntry(entry))
+            break;
+        const QString storedName = QString::fromStdString(entry.storedName);
+        const QString problem = sizeProblem(entry, m_loadedBytes);
+        if (!problem.isEmpty()) {
+            m_report.skippedEntries.push_back({storedName, problem});
+            continue;
+        }
+        const std::string key = lowerAscii(VTLQPackageReader::cleanedName(entry.storedName));
+        const auto twin = m_files.find(key);
+        if (twin != m_files.end()) {
+            m_report.skippedEntries.push_back({storedName, QStringLiteral("same name as an earlier entry: %1")
+                                                               .arg(QString::fromStdString(key))});
+            continue;
+        }
+        const int length = int(entry.uncompressedSize);
+        std::unique_ptr<char[]> bytes(new (std::nothrow) char[std::size_t(length)]);
+        if (!bytes) {
+            m_report.skippedEntries.push_back({storedName, QStringLiteral("cannot allocate %1 bytes").arg(length)});
+            continue;
+        }
+        std::memset(bytes.get(), 0, std::size_t(length));
+        // A damaged entry keeps what could be extracted, the rest zero.
+        reader.extractCurrent(bytes.get(), std::uint64_t(length));
+        m_loadedBytes += length;
+        m_files.emplace(key, PackageFile{std::move(bytes), length});
+    }
+}
+
+void VTLQResourceManager::readStyleSheet()
+{
+    const char* bytes = nullptr;
+    int length = 0;
+    if (!fileData(QStringLiteral("style.json"), bytes, length)) {
+        m_report.failure = QStringLiteral("the package holds no style.json");
+        return;
+    }
+    if (length < 1) {
+        m_report.failure = QStringLiteral("style.json is empty");
+        return;
+    }
+    Json::Value root;
+    std::string error;
+    if (!parseJson(bytes, bytes + length, root, &error)) {
+        m_report.failure = QStringLiteral("style.json is not valid JSON: %1").arg(QString::fromStdString(error).trimmed());
+        return;
+    }
+    const Json::Value* styles = jsonMember(root, "style");
+    if (!styles) {
+        m_report.failure = QStringLiteral("style.json has no \"style\" member at its root");
+        return;
+    }
+    loadStyles(*styles);
+}
+
+bool VTLQResourceManager::fileData(const QString& name, const char*& bytes, int& length) const
+{
+    QString key = name.toLower();
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const auto found = m_files.find(key.toLatin1().toStdString());
+    if (found == m_files.end())
+        return false;
+    bytes = found->second.bytes.get();
+    length = found->second.length;
+    return true;
+}
+
+bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out) const
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes)
+        return false;
+    return reader.read(&out);
+}
+
+bool VTLQResourceManager::decodeFile(const QString& path, QImage& out) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return decode(file.readAll(), out);
+}
+
+QImage* VTLQResourceManager::remember(const QString& name, QImage decoded)
+{
+    if (decoded.width() == 0)
+        return &m_undecodable;
+    QImage* image = new QImage(std::move(decoded));
+    m_images.insert(name, image);
+    return image;
+}
+
+QImage* VTLQResourceManager::image(const QString& name)
+{
+    const auto cached = m_images.constFind(name);
+    if (cached != m_images.constEnd())
+        return cached.value();
+
+    const char* bytes = nullptr;
+    int length = 0;
+    QImage decoded;
+    if (fileData(name, bytes, length) && decode(QByteArray::fromRawData(bytes, length), decoded))
+        return remember(name, decoded);
+
+    QString path = m_baseDirectory + name;
+    if (!QFile::exists(path)) {
+        path = m_baseDirectory + QStringLiteral("images/") + name;
+        if (!QFile::exists(path))
+            return nullptr;
+    }
+    decodeFile(path, decoded);
+    return remember(name, decoded);
+}
+
+void VTLQResourceManager::createDefaultImages()
+{
+    struct DefaultImage {
+        const char* name;
+        bool round;
+        bool marked;
+    };
+    static const DefaultImage defaults[] = {
+        {"IDB_UNSELECT", true, false},
+        {"IDB_SELECTED", true, true},
+        {"IDB_UNCHECK", false, false},
+        {"IDB_CHECKED", false, true},
+    };
+    for (const DefaultImage& entry : defaults) {
+        auto* image = new QImage(16, 16, QImage::Format_ARGB32);
+        drawDefaultImage(*image, entry.round, entry.marked);
+        const QString name = QString::fromLatin1(entry.name);
+        delete m_images.value(name, nullptr);
+        m_images.insert(name, image);
+    }
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "VTLQStyles.h"
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Json {
+class Value;
+}
+
+namespace VTLQtLib {
+
+// What a package load left out, for tools that explain a package to people.
+// The library itself never reports anything.
+struct VTLQPackageReport {
+    struct Entry {
+        QString storedName;
+        QString reason;
+    };
+    struct Definition {
+        QString path; // JSON path of the definition in "style.json"
+        QString name;
+        QString reason;
+    };
+    QString failure; // why loadPackage returned false; empty when it returned true
+    QVector<Entry> skippedEntries;
+    QVector<Definition> ignoredStyles;
+};
+
+// The process-wide holder of the resource package's entries, the image cache and the
+// style tables.
+class VTLQResourceManager {
+public:
+    struct PackageFile {
+        std::unique_ptr<char[]> bytes;
+        int length = 0;
+    };
+
+    // Bytes the loaded entries of one package may take in all; entries beyond it are skipped.
+    static constexpr std::int64_t kMaxPackageBytes = std::int64_t(1) << 30;
+    // Images whose decoded size would exceed this are treated as undecodable.
+    static constexpr std::int64_t kMaxImageBytes = std::int64_t(128) << 20;
+
+    VTLQResourceManager();
+    ~VTLQResourceManager();
+    VTLQResourceManager(const VTLQResourceManager&) = delete;
+    VTLQResourceManager& operator=(const VTLQResourceManager&) = delete;
+
+    static VTLQResourceManager& instance();
+
+    // Reads the package's entries and then its style sheet "style.json".
+    bool loadPackage(const QString& fileName);
+    bool fileData(const QString& name, const char*& bytes, int& length) const;
+    QString baseDirectory() const { return m_baseDirectory; }
+    QString packageName() const { return m_packageName; }
+    // The decoded image, cached by the name as requested; null when nothing provides it.
+    // The manager keeps ownership.
+    QImage* image(const QString& name);
+    // Draws the four built-in images into the cache.
+    void createDefaultImages();
+
+    void loadStyles(const Json::Value& styles);
+    bool findImageStyle(const QString& name, VTLQImageStyle& out) const;
+    bool findFontStyle(const QString& name, VTLQFontStyle& out) const;
+
+    const std::map<std::string, PackageFile>& files() const { return m_files; }
+    const QMap<QString, VTLQImageStyle>& imageStyles() const { return m_imageStyles; }
+    const QMap<QString, VTLQFontStyle>& fontStyles() const { return m_fontStyles; }
+    const VTLQPackageReport& lastReport() const { return m_report; }
+
+private:
+    void readEntries(class VTLQPackageReader& reader);
+    void readStyleSheet();
+    void readStyleDefinition(const Json::Value& definition, const QString& path);
+    bool decode(const QByteArray& bytes, QImage& out) const;
+    bool decodeFile(const QString& path, QImage& out) const;
+    QImage* remember(const QString& name, QImage decoded);
+
+    std::map<std::string, PackageFile> m_files;
+    QString m_baseDirectory;
+    QString m_packageName;
+    QMap<QString, QImage*> m_images;
+    QImage m_undecodable; // what `image` answers for a file that exists but cannot be decoded
+    QMap<QString, VTLQImageStyle> m_imageStyles;
+    QMap<QString, VTLQFontStyle> m_fontStyles;
+    std::int64_t m_loadedBytes = 0;
+    VTLQPackageReport m_report;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace VTLQtLib {
+
+// The application style: sub-control and sub-element rectangles come from QCommonStyle's
+// generic layout, so skinned scroll bars have the same geometry on every platform style.
+class CScrollBarStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The one instance, created on first request; QApplication::setStyle takes ownership.
+    static CScrollBarStyle& instance();
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+
+private:
+    CScrollBarStyle();
+};
+
+} // namespace VTLQtLib

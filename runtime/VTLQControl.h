@@ -1,0 +1,62 @@
+#pragma once
+
+#include "IVTLQControlBase.h"
+#include "VTLQControlBase.h"
+
+#include <memory>
+#include <utility>
+
+class QEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QWidget;
+
+namespace VTLQtLib {
+
+// The plumbing every skinned control shares, over its Qt base class and its implementation
+// object: the control interface, the embedded layout record, ownership of the Impl and
+// forwarding of Qt events to it (the Qt handler first, then the Impl; Impl::kForwardedEvents
+// says which). A control class adds Q_OBJECT, its typeName() and what is its own.
+template <class QtBase, class Impl>
+class VTLQControl : public QtBase, public IVTLQControlBase {
+public:
+    // Arguments go to the Qt base's constructor (a parent widget, an orientation and a parent, ...).
+    template <class... Args>
+    explicit VTLQControl(Args&&... args);
+    ~VTLQControl() override;
+
+    VTLQControlBase* controlBase() override;
+    bool loadElement(const Json::Value& element) override;
+    void setMarginLayout(const int params[4]) override;
+    void setManualLayout(const int params[6]) override;
+    void setFixedLayout(const int params[4]) override;
+    void setAnchorLayout(const int params[8]) override;
+    void layoutParams(int*& out) override;
+    int layoutKind() override;
+    VTLQControlBaseImpl* impl() override;
+    void childrenLoaded() override;
+
+    // The implementation object with its own type.
+    Impl* d() const { return m_impl.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    VTLQControlBase m_base;
+    std::unique_ptr<Impl> m_impl;
+};
+
+template <class QtBase, class Impl>
+template <class... Args>
+VTLQControl<QtBase, Impl>::VTLQControl(Args&&... args)
+    : QtBase(std::forward<Args>(args)...), m_base(this), m_impl(std::make_unique<Impl>(this))
+{
+}
+
+} // namespace VTLQtLib

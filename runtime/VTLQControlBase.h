@@ -1,0 +1,43 @@
+#pragma once
+
+namespace Json {
+class Value;
+}
+class QWidget;
+
+namespace VTLQtLib {
+
+// The layout record every control embeds, and the reader of the element keys common to
+// all controls.
+class VTLQControlBase {
+public:
+    enum LayoutKind { NoLayout = -1, AnchorLayout = 0, MarginLayout = 1, ManualLayout = 2, FixedLayout = 3 };
+
+    explicit VTLQControlBase(QWidget* widget);
+    virtual ~VTLQControlBase() = default;
+
+    // "name", "tooltip", "visibility", "enable" and "layout" (or "x", "y", "w", "h").
+    virtual void readCommonAttributes(const Json::Value& element);
+    void readLayout(const Json::Value& element);
+    // Places the control in its parent by its layout kind, then every descendant control.
+    void applyLayout();
+
+    // Sets the kind and its first `count` parameters.
+    void setLayout(int kind, const int* params, int count);
+    // Kind 3 geometry, applied at once without visiting children.
+    void applyFixedGeometry();
+
+    int layoutKind = NoLayout;
+    // Kind 0: hor, ver, wType, hType, x, y, wOrR, hOrB; kinds 1 and 3: x, y, r or w, b or h.
+    int params[8] = {};
+    QWidget* widget;
+
+private:
+    void readAnchorLayout(const Json::Value& element, const Json::Value& layout);
+    void applyAnchorLayout(int parentWidth, int parentHeight);
+};
+
+// Calls applyLayout on every direct child of `widget` that is a control.
+void applyLayoutToChildren(QWidget* widget);
+
+} // namespace VTLQtLib

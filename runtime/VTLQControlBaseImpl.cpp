@@ -1,0 +1,161 @@
+#include "VTLQControlBaseImpl.h"
+
+#include "VTLQJson.h"
+#include "VTLQResourceManager.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace VTLQtLib {
+
+namespace {
+
+bool classify(const Json::Value& value, VTLQPropertyValue& out)
+{
+    if (value.isBool()) {
+        out = {VTLQPropertyValue::Bool, value.asBool(), 0};
+    } else if (value.isString()) {
+        out = {VTLQPropertyValue::String, QString::fromStdString(value.asString()), 0};
+    } else if (value.isInt()) {
+        out = {VTLQPropertyValue::Int, value.asInt(), 0};
+    } else if (value.isUInt()) {
+        out = {VTLQPropertyValue::UInt, value.asUInt(), 0};
+    } else if (value.isNumeric()) {
+        out = {VTLQPropertyValue::Double, value.asDouble(), 0};
+    } else if (value.isArray() && !value.empty() && value[0].isString()) {
+        QStringList strings;
+        for (const Json::Value& item : value)
+            strings << (item.isConvertibleTo(Json::stringValue) ? QString::fromStdString(item.asString()) : QString());
+        out = {VTLQPropertyValue::StringList, strings, strings.size()};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Copies a found style into the records a table row names for `slot`.
+template <class Style>
+void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found)
+{
+    if (row.span == VTLQStyleSlot::StateGroup && slot == row.slot) {
+        for (int i = 0; i < 4; ++i)
+            records[i] = found;
+    } else {
+        records[row.span == VTLQStyleSlot::StateGroup ? slot - row.slot : 0] = found;
+    }
+}
+
+bool rowMatches(const VTLQStyleSlot& row, int slot)
+{
+    switch (row.span) {
+    case VTLQStyleSlot::Single: return slot == row.slot;
+    case VTLQStyleSlot::StateGroup: return slot >= row.slot && slot < row.slot + 4;
+    case VTLQStyleSlot::AnySlot: return true;
+    }
+    return false;
+}
+
+void applyStyleEntry(const QString& name, int slot, const VTLQStyleSlot& row)
+{
+    const VTLQResourceManager& resources = VTLQResourceManager::instance();
+    if (row.images) {
+        // Start from the record being replaced: "empty" only switches drawing off.
+        VTLQImageStyle found = row.images[row.span == VTLQStyleSlot::StateGroup ? slot - row.slot : 0];
+        if (resources.findImageStyle(name, found))
+            fill(row.images, row, slot, found);
+    } else if (row.fonts) {
+        VTLQFontStyle found;
+        if (resources.findFontStyle(name, found))
+            fill(row.fonts, row, slot, found);
+    }
+}
+
+} // namespace
+
+VTLQControlBaseImpl::VTLQControlBaseImpl(QWidget* owner) : QObject(nullptr), widget(owner) {}
+
+VTLQControlBaseImpl::~VTLQControlBaseImpl() = default;
+
+void VTLQControlBaseImpl::setState(int newState)
+{
+    state = newState;
+    widget->repaint();
+}
+
+void VTLQControlBaseImpl::onPaint(QWidget* target, QPaintEvent*)
+{
+    if (!target->isEnabled())
+        state = Disabled;
+    else if (state == Disabled)
+        state = Normal;
+    QPainter painter(target);
+    draw(&painter, QRect(0, 0, target->width(), target->height()));
+}
+
+void VTLQControlBaseImpl::draw(QPainter*, const QRect&) {}
+
+void VTLQControlBaseImpl::onChildrenLoaded() {}
+
+void VTLQControlBaseImpl::onMousePress(QMouseEvent*)
+{
+    setState(Pressed);
+}
+
+void VTLQControlBaseImpl::onMouseRelease(QMouseEvent*)
+{
+    setState(Normal);
+}
+
+void VTLQControlBaseImpl::onEnter(QEvent*)
+{
+    setState(Hover);
+}
+
+void VTLQControlBaseImpl::onLeave(QEvent*)
+{
+    setState(widget->isEnabled() ? Normal : Disabled);
+}
+
+void VTLQControlBaseImpl::onMouseMove(QMouseEvent*) {}
+
+void VTLQControlBaseImpl::onMouseDoubleClick(QMouseEvent*) {}
+
+bool VTLQControlBaseImpl::readElement(const Json::Value& element)
+{
+    return loadProperties(element);
+}
+
+bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
+{
+    if (element.isNull())
+        return false;
+    const Json::Value* attr = jsonMember(element, "attr");
+    if (!attr || !attr->isObject())
+        return true;
+    for (const std::string& name : attr->getMemberNames()) {
+        VTLQPropertyValue property;
+        if (classify((*attr)[name], property))
+            properties[name] = property;
+    }
+    return true;
+}
+
+void VTLQControlBaseImpl::readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const
+{
+    for (const Json::Value& entry : jsonArray(element, "style")) {
+        if (!entry.isArray() || entry.size() < 3 || !entry[0].isString())
+            continue;
+        int slot = 0;
+        if (!jsonToInt(entry[2], slot))
+            continue;
+        const QString name = QString::fromStdString(entry[0].asString());
+        for (const VTLQStyleSlot& row : table) {
+            if (rowMatches(row, slot)) {
+                applyStyleEntry(name, slot, row);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace VTLQtLib

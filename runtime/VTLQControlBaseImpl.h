@@ -1,0 +1,104 @@
+#pragma once
+
+#include "VTLQStyles.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+class QPainter;
+class QPaintEvent;
+class QMouseEvent;
+class QEvent;
+class QWidget;
+namespace Json {
+class Value;
+}
+
+namespace VTLQtLib {
+
+// One member of an element's "attr" object as loadProperties classified it.
+struct VTLQPropertyValue {
+    enum Kind { Bool, String, Int, UInt, Double, StringList };
+    Kind kind = Bool;
+    QVariant value; // bool, QString, int, uint, double or QStringList
+    int count = 0;  // number of strings of a string list
+};
+
+// One row of a control's "style" slot table: which record a slot number fills.
+struct VTLQStyleSlot {
+    enum Span {
+        Single,     // the slot fills one record
+        StateGroup, // the slot fills four state records; slot + 1 .. slot + 3 fill one each
+        AnySlot,    // every slot number fills the record
+    };
+    int slot;
+    Span span;
+    VTLQImageStyle* images; // the image record(s) filled, or null
+    VTLQFontStyle* fonts;   // the font record(s) filled, or null
+
+    static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, &style, nullptr}; }
+    static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, nullptr, &style}; }
+    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, 4>& styles)
+    {
+        return {slot, StateGroup, styles.data(), nullptr};
+    }
+    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, 4>& styles)
+    {
+        return {slot, StateGroup, nullptr, styles.data()};
+    }
+    static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, &style, nullptr}; }
+};
+
+// The part of a control that holds its skin state, paints it and follows the mouse.
+class VTLQControlBaseImpl : public QObject {
+    Q_OBJECT
+public:
+    enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
+
+    // Which Qt events the control forwards to its implementation object.
+    enum ForwardedEvent : unsigned {
+        ForwardPress = 1u << 0,
+        ForwardRelease = 1u << 1,
+        ForwardEnter = 1u << 2,
+        ForwardLeave = 1u << 3,
+        ForwardMove = 1u << 4,
+        ForwardDoubleClick = 1u << 5,
+        ForwardMouse = 0x3fu,
+    };
+    static constexpr unsigned kForwardedEvents = ForwardMouse;
+
+    explicit VTLQControlBaseImpl(QWidget* owner);
+    ~VTLQControlBaseImpl() override;
+
+    virtual void onPaint(QWidget* widget, QPaintEvent* event);
+    virtual void draw(QPainter* painter, const QRect& rect);
+    virtual void onChildrenLoaded();
+    virtual void onMousePress(QMouseEvent* event);
+    virtual void onMouseRelease(QMouseEvent* event);
+    virtual void onEnter(QEvent* event);
+    virtual void onLeave(QEvent* event);
+    virtual void onMouseMove(QMouseEvent* event);
+    virtual void onMouseDoubleClick(QMouseEvent* event);
+    // The type's own keys ("attr", "style", sub-objects); the base records "attr".
+    virtual bool readElement(const Json::Value& element);
+
+    // Records every member of the element's "attr" in `properties`; false for a null element.
+    bool loadProperties(const Json::Value& element);
+    // Applies the element's "style" entries [name, unused, slot] in order through `table`.
+    void readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const;
+
+    int state = Normal;
+    std::map<std::string, VTLQPropertyValue> properties;
+    QWidget* widget;
+
+protected:
+    void setState(int newState);
+};
+
+} // namespace VTLQtLib

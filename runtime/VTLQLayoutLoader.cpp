@@ -1,0 +1,150 @@
+#include "VTLQLayoutLoader.h"
+
+#include "IVTLQControlBase.h"
+#include "VTLQControlBase.h"
+#include "VTLQControlRegistry.h"
+#include "VTLQJson.h"
+#include "VTLQLimits.h"
+#include "VTLQResourceManager.h"
+#include "VTLQWindow.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <exception>
+
+namespace VTLQtLib {
+
+namespace {
+
+// Elements built so far in one description, against kMaxElementsPerDescription.
+struct BuildBudget {
+    int elements = 0;
+};
+
+void applyWindowExtent(const Json::Value& root, const char* key, VTLQWindow* window, void (QWidget::*set)(int))
+{
+    int extent = 0;
+    if (jsonReadInt(root, key, extent) && extent >= 0 && extent <= kMaxWindowExtent)
+        (window->*set)(extent);
+}
+
+void applyRootKeys(const Json::Value& root, VTLQWindow* window)
+{
+    applyWindowExtent(root, "w", window, &QWidget::setFixedWidth);
+    applyWindowExtent(root, "h", window, &QWidget::setFixedHeight);
+    bool flag = false;
+    if (jsonReadBool(root, "trans", flag) && flag) {
+        window->setWindowFlag(Qt::FramelessWindowHint, true);
+        window->setAttribute(Qt::WA_TranslucentBackground, true);
+    }
+    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    if (jsonReadBool(root, "drag", flag))
+        window->setDragEnabled(flag);
+    if (jsonReadBool(root, "resize", flag))
+        window->setResizeEnabled(flag);
+    int size = 0;
+    if (jsonReadInt(root, "minH", size))
+        window->setMinimumResizeHeight(size);
+    if (jsonReadInt(root, "minW", size))
+        window->setMinimumResizeWidth(size);
+    if (jsonReadBool(root, "onlyDragCaption", flag))
+        window->setOnlyDragCaption(flag);
+}
+
+QWidget* buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)
+{
+    if (!element.isObject() || depth >= kMaxElementDepth || budget.elements >= kMaxElementsPerDescription)
+        return nullptr;
+    std::string type;
+    if (!jsonReadString(element, "type", type) || type == "qtscrollbar")
+        return nullptr;
+    QWidget* widget = VTLQControlRegistry::instance().createControl(type.c_str(), element, parent);
+    if (!widget)
+        return nullptr;
+    ++budget.elements;
+    const Json::Value& children = jsonArray(element, "child");
+    const Json::ArrayIndex childCount = std::min<Json::ArrayIndex>(children.size(), kMaxChildrenPerParent);
+    for (Json::ArrayIndex i = 0; i < childCount; ++i)
+        buildElementAt(children[i], widget, depth + 1, budget);
+    if (IVTLQControlBase* control = controlOf(widget))
+        control->childrenLoaded();
+    return widget;
+}
+
+QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window);
+
+} // namespace
+
+bool readWindowDescription(const QString& fileName, QByteArray& text)
+{
+    VTLQResourceManager& resources = VTLQResourceManager::instance();
+    const char* bytes = nullptr;
+    int length = 0;
+    if (resources.fileData(fileName, bytes, length)) {
+        text = QByteArray(bytes, length);
+        return true;
+    }
+    QFile file(resources.baseDirectory() + fileName);
+    if (!file.exists())
+        file.setFileName(fileName);
+    if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
+        return false;
+    text = file.readAll();
+    return true;
+}
+
+QWidget* loadWindowDescription(QWidget* window, const QString& fileName)
+{
+    QByteArray text;
+    if (!readWindowDescription(fileName, text))
+        return nullptr;
+    Json::Value root;
+    if (!parseJson(text.constData(), text.constData() + text.size(), root) || !root.isObject())
+        return nullptr;
+    if (auto* frameless = qobject_cast<VTLQWindow*>(window))
+        applyRootKeys(root, frameless);
+    return buildElements(root, window);
+}
+
+QWidget* buildElements(const Json::Value& root, QWidget* window)
+{
+    // Every read below is type-checked; this only guards against a control reader that is not.
+    try {
+        return buildTopLevelElements(root, window);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+namespace {
+QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
+{
+    const Json::Value& elements = jsonArray(root, "elements");
+    if (!window || elements.empty())
+        return nullptr;
+    BuildBudget budget;
+    QWidget* last = nullptr;
+    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements.size(), kMaxChildrenPerParent);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        QWidget* widget = buildElementAt(elements[i], window, 0, budget);
+        IVTLQControlBase* control = controlOf(widget);
+        if (control)
+            control->controlBase()->applyLayout();
+        last = control ? widget : nullptr;
+    }
+    return last;
+}
+} // namespace
+
+QWidget* buildElement(const Json::Value& element, QWidget* parent)
+{
+    BuildBudget budget;
+    try {
+        return buildElementAt(element, parent, 0, budget);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,49 @@
+#include "VTLQLibrary.h"
+
+#include "CScrollBarStyle.h"
+#include "VTLQPlatform.h"
+#include "VTLQResourceManager.h"
+
+#include <QApplication>
+
+namespace VTLQtLib {
+
+namespace {
+bool libraryInitialized = false;
+bool designerMode = false;
+
+const char* const kDesignerExecutables[] = {"VantrelQtEmulator", "Corvantix"};
+} // namespace
+
+void detectDesignerMode(const QString& executablePath)
+{
+    for (const char* name : kDesignerExecutables) {
+        if (executablePath.contains(QLatin1String(name), Qt::CaseSensitive)) {
+            designerMode = true;
+            return;
+        }
+    }
+}
+
+bool isDesignerMode()
+{
+    return designerMode;
+}
+
+bool isLibraryInitialized()
+{
+    return libraryInitialized;
+}
+
+void initializeLibrary()
+{
+    if (libraryInitialized)
+        return;
+    QApplication::setStyle(&CScrollBarStyle::instance());
+    registerStandardControls();
+    detectDesignerMode(executablePath());
+    VTLQResourceManager::instance().createDefaultImages();
+    libraryInitialized = true;
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,78 @@
+#include "VTLQWindow.h"
+
+#include "VTLQControlBase.h"
+#include "VTLQWindowImpl.h"
+
+#include <QMouseEvent>
+
+namespace VTLQtLib {
+
+VTLQWindow::VTLQWindow(QWidget* parent) : QWidget(parent), m_impl(std::make_unique<VTLQWindowImpl>(this))
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+VTLQWindow::~VTLQWindow() = default;
+
+void VTLQWindow::setDragEnabled(bool enabled)
+{
+    m_impl->draggable = enabled;
+}
+
+void VTLQWindow::setResizeEnabled(bool enabled)
+{
+    m_impl->resizable = enabled;
+    setMouseTracking(enabled);
+}
+
+void VTLQWindow::setMinimumResizeHeight(int height)
+{
+    m_impl->minHeight = height;
+}
+
+void VTLQWindow::setMinimumResizeWidth(int width)
+{
+    m_impl->minWidth = width;
+}
+
+void VTLQWindow::setOnlyDragCaption(bool only)
+{
+    m_impl->onlyDragCaption = only;
+}
+
+void VTLQWindow::mousePressEvent(QMouseEvent* event)
+{
+    m_impl->onMousePress(event);
+}
+
+void VTLQWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_impl->onMouseRelease(event);
+}
+
+void VTLQWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_impl->onMouseDoubleClick(event);
+}
+
+void VTLQWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_impl->handleMouseMove(event))
+        return;
+    QWidget::mouseMoveEvent(event);
+}
+
+void VTLQWindow::paintEvent(QPaintEvent*) {}
+
+void VTLQWindow::resizeEvent(QResizeEvent* event)
+{
+    applyLayoutToChildren(this);
+    QWidget::resizeEvent(event);
+}
+
+void VTLQWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+}
+
+} // namespace VTLQtLib
