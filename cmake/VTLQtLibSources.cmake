@@ -14,6 +14,8 @@ set(VTLQTLIB_SOURCES
   runtime/VTLQLayoutLoader.cpp
   runtime/VTLQLibrary.cpp
   runtime/VTLQPlatform.cpp
+  runtime/VTLQScrollBar.cpp
+  runtime/VTLQScrollBars.cpp
   runtime/VTLQWindow.cpp
   runtime/VTLQWindowImpl.cpp
   runtime/IVTLQControlBase.h
@@ -24,7 +26,12 @@ set(VTLQTLIB_SOURCES
   controls/VTLQCanvas.cpp
   controls/VTLQContainer.cpp
   controls/VTLQGroupBox.cpp
+  controls/VTLQCheckBox.cpp
   controls/VTLQImage.cpp
+  controls/VTLQLabel.cpp
+  controls/VTLQLabelEx.cpp
   controls/VTLQPushButton.cpp
+  controls/VTLQRadioButton.cpp
+  controls/VTLQToggleSkin.cpp
   controls/VTLQStandardControls.cpp
 )

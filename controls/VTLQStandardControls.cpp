@@ -1,12 +1,17 @@
 // The registration table of the standard control types: primary names first, then the
 // short names. A type whose control does not exist yet is absent; the loader skips it.
 #include "VTLQCanvas.h"
+#include "VTLQCheckBox.h"
 #include "VTLQContainer.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQGroupBox.h"
 #include "VTLQImage.h"
+#include "VTLQLabel.h"
+#include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
 #include "VTLQPushButton.h"
+#include "VTLQRadioButton.h"
+#include "VTLQScrollBar.h"
 
 namespace VTLQtLib {
 
@@ -21,12 +26,23 @@ const Registration kStandardControls[] = {
     {"qtcontainer", createControlOf<VTLQContainer>},
     {"qtpicture", createControlOf<VTLQImage>},
     {"qtbutton", createControlOf<VTLQPushButton>},
+    {"qtlabel", createControlOf<VTLQLabel>},
+    {"qtcheckbox", createControlOf<VTLQCheckBox>},
+    {"qtlabel", createControlOf<VTLQLabel>},
+    {"qtradiobox", createControlOf<VTLQRadioButton>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
+    {"qtscrollbar", createControlOf<VTLQScrollBar>},
+    {"qtlabelex", createControlOf<VTLQLabelEx>},
 
     {"container", createControlOf<VTLQContainer>},
     {"picture", createControlOf<VTLQImage>},
     {"image", createControlOf<VTLQImage>},
     {"button", createControlOf<VTLQPushButton>},
+    {"label", createControlOf<VTLQLabel>},
+    {"label", createControlOf<VTLQLabel>},
+    {"checkbox", createControlOf<VTLQCheckBox>},
+    {"radio", createControlOf<VTLQRadioButton>},
+    {"radiobox", createControlOf<VTLQRadioButton>},
     {"groupbox", createControlOf<VTLQGroupBox>},
     {"canvas", createControlOf<VTLQCanvas>},
 };

@@ -1,5 +1,7 @@
 #include "CScrollBarStyle.h"
 
+#include <QSlider>
+
 namespace VTLQtLib {
 
 CScrollBarStyle::CScrollBarStyle() : QProxyStyle(static_cast<QStyle*>(nullptr)) {}
@@ -15,14 +17,41 @@ QRect CScrollBarStyle::subElementRect(SubElement element, const QStyleOption* op
     return QCommonStyle::subElementRect(element, option, widget);
 }
 
+namespace {
+
+const VTLQSliderThumbSource* thumbSourceOf(const QWidget* widget)
+{
+    return dynamic_cast<const VTLQSliderThumbSource*>(widget);
+}
+
+bool isHorizontalSlider(const QWidget* widget)
+{
+    const auto* slider = qobject_cast<const QSlider*>(widget);
+    return !slider || slider->orientation() == Qt::Horizontal;
+}
+
+} // namespace
+
 QRect CScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                       SubControl subControl, const QWidget* widget) const
 {
-    return QCommonStyle::subControlRect(control, option, subControl, widget);
+    QRect rect = QCommonStyle::subControlRect(control, option, subControl, widget);
+    const VTLQSliderThumbSource* source = thumbSourceOf(widget);
+    if (control != CC_Slider || subControl != SC_SliderHandle || !source)
+        return rect;
+    const QSize thumb = source->thumbSize();
+    if (isHorizontalSlider(widget))
+        rect.setRect(rect.x(), (widget->height() - thumb.height()) / 2, thumb.width(), thumb.height());
+    else
+        rect.setRect((widget->width() - thumb.width()) / 2, rect.y(), thumb.width(), thumb.height());
+    return rect;
 }
 
 int CScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
+    const VTLQSliderThumbSource* source = thumbSourceOf(widget);
+    if (metric == PM_SliderLength && source)
+        return isHorizontalSlider(widget) ? source->thumbSize().width() : source->thumbSize().height();
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

@@ -2,10 +2,21 @@
 
 #include <QProxyStyle>
 
+#include <QSize>
+
 namespace VTLQtLib {
 
+// Implemented by the skinned slider: the size of its thumb skin, which the style gives
+// the slider's handle.
+class VTLQSliderThumbSource {
+public:
+    virtual ~VTLQSliderThumbSource() = default;
+    virtual QSize thumbSize() const = 0;
+};
+
 // The application style: sub-control and sub-element rectangles come from QCommonStyle's
-// generic layout, so skinned scroll bars have the same geometry on every platform style.
+// generic layout, so skinned scroll bars have the same geometry on every platform style,
+// and a skinned slider's handle takes the size of its thumb skin.
 class CScrollBarStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -15,8 +15,9 @@ namespace VTLQtLib {
 
 // The plumbing every skinned control shares, over its Qt base class and its implementation
 // object: the control interface, the embedded layout record, ownership of the Impl and
-// forwarding of Qt events to it (the Qt handler first, then the Impl; Impl::kForwardedEvents
-// says which). A control class adds Q_OBJECT, its typeName() and what is its own.
+// forwarding of Qt events to it (the Qt handler first, then the Impl, unless the Impl's
+// traits kForwardedEvents, kImplHandlesFirst and kPaintedByQt say otherwise). A control
+// class adds Q_OBJECT, its typeName() and what is its own.
 template <class QtBase, class Impl>
 class VTLQControl : public QtBase, public IVTLQControlBase {
 public:
@@ -50,6 +51,10 @@ protected:
 
     VTLQControlBase m_base;
     std::unique_ptr<Impl> m_impl;
+
+private:
+    template <class Event, class QtHandler>
+    void forward(Event* event, unsigned which, QtHandler qtHandler, void (VTLQControlBaseImpl::*implHandler)(Event*));
 };
 
 template <class QtBase, class Impl>

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace VTLQtLib {
 
 namespace {
@@ -34,22 +36,26 @@ bool classify(const Json::Value& value, VTLQPropertyValue& out)
 }
 
 // Copies a found style into the records a table row names for `slot`.
+// The record of a row that `slot` names alone.
+int recordIndex(const VTLQStyleSlot& row, int slot)
+{
+    return row.span == VTLQStyleSlot::Group ? slot - row.slot : 0;
+}
+
 template <class Style>
 void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found)
 {
-    if (row.span == VTLQStyleSlot::StateGroup && slot == row.slot) {
-        for (int i = 0; i < 4; ++i)
-            records[i] = found;
-    } else {
-        records[row.span == VTLQStyleSlot::StateGroup ? slot - row.slot : 0] = found;
-    }
+    if (row.span == VTLQStyleSlot::Group && slot == row.slot)
+        std::fill(records, records + row.count, found);
+    else
+        records[recordIndex(row, slot)] = found;
 }
 
 bool rowMatches(const VTLQStyleSlot& row, int slot)
 {
     switch (row.span) {
     case VTLQStyleSlot::Single: return slot == row.slot;
-    case VTLQStyleSlot::StateGroup: return slot >= row.slot && slot < row.slot + 4;
+    case VTLQStyleSlot::Group: return slot >= row.slot && slot < row.slot + row.count;
     case VTLQStyleSlot::AnySlot: return true;
     }
     return false;
@@ -60,7 +66,7 @@ void applyStyleEntry(const QString& name, int slot, const VTLQStyleSlot& row)
     const VTLQResourceManager& resources = VTLQResourceManager::instance();
     if (row.images) {
         // Start from the record being replaced: "empty" only switches drawing off.
-        VTLQImageStyle found = row.images[row.span == VTLQStyleSlot::StateGroup ? slot - row.slot : 0];
+        VTLQImageStyle found = row.images[recordIndex(row, slot)];
         if (resources.findImageStyle(name, found))
             fill(row.images, row, slot, found);
     } else if (row.fonts) {

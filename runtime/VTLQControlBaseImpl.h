@@ -30,29 +30,32 @@ struct VTLQPropertyValue {
     int count = 0;  // number of strings of a string list
 };
 
-// One row of a control's "style" slot table: which record a slot number fills.
+// One row of a control's "style" slot table: which record(s) a slot number fills.
 struct VTLQStyleSlot {
     enum Span {
-        Single,     // the slot fills one record
-        StateGroup, // the slot fills four state records; slot + 1 .. slot + 3 fill one each
-        AnySlot,    // every slot number fills the record
+        Single,  // the slot fills one record
+        Group,   // the slot fills all `count` records; slot + k fills record k alone
+        AnySlot, // every slot number fills the record
     };
     int slot;
     Span span;
+    int count;
     VTLQImageStyle* images; // the image record(s) filled, or null
     VTLQFontStyle* fonts;   // the font record(s) filled, or null
 
-    static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, &style, nullptr}; }
-    static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, nullptr, &style}; }
-    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, 4>& styles)
+    static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
+    static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
+    template <std::size_t N>
+    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
     {
-        return {slot, StateGroup, styles.data(), nullptr};
+        return {slot, Group, int(N), styles.data(), nullptr};
     }
-    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, 4>& styles)
+    template <std::size_t N>
+    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
     {
-        return {slot, StateGroup, nullptr, styles.data()};
+        return {slot, Group, int(N), nullptr, styles.data()};
     }
-    static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, &style, nullptr}; }
+    static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
 };
 
 // The part of a control that holds its skin state, paints it and follows the mouse.
@@ -72,6 +75,10 @@ public:
         ForwardMouse = 0x3fu,
     };
     static constexpr unsigned kForwardedEvents = ForwardMouse;
+    // True: the Impl sees a forwarded event before the Qt handler does.
+    static constexpr bool kImplHandlesFirst = false;
+    // True: the Qt base class paints the control instead of onPaint.
+    static constexpr bool kPaintedByQt = false;
 
     explicit VTLQControlBaseImpl(QWidget* owner);
     ~VTLQControlBaseImpl() override;

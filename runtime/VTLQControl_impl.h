@@ -79,55 +79,67 @@ void VTLQControl<QtBase, Impl>::childrenLoaded()
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
 {
-    m_impl->onPaint(this, event);
+    if constexpr (Impl::kPaintedByQt)
+        QtBase::paintEvent(event);
+    else
+        m_impl->onPaint(this, event);
+}
+
+// Runs the Qt handler and, when the Impl takes the event, the Impl handler, in the order
+// the Impl asks for.
+template <class QtBase, class Impl>
+template <class Event, class QtHandler>
+void VTLQControl<QtBase, Impl>::forward(Event* event, unsigned which, QtHandler qtHandler,
+                                        void (VTLQControlBaseImpl::*implHandler)(Event*))
+{
+    const bool implTakes = (Impl::kForwardedEvents & which) != 0;
+    if (implTakes && Impl::kImplHandlesFirst)
+        (m_impl.get()->*implHandler)(event);
+    qtHandler(event);
+    if (implTakes && !Impl::kImplHandlesFirst)
+        (m_impl.get()->*implHandler)(event);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mousePressEvent(QMouseEvent* event)
 {
-    QtBase::mousePressEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardPress)
-        m_impl->onMousePress(event);
+    forward(event, VTLQControlBaseImpl::ForwardPress, [this](auto* e) { QtBase::mousePressEvent(e); },
+            &VTLQControlBaseImpl::onMousePress);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseReleaseEvent(QMouseEvent* event)
 {
-    QtBase::mouseReleaseEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardRelease)
-        m_impl->onMouseRelease(event);
+    forward(event, VTLQControlBaseImpl::ForwardRelease, [this](auto* e) { QtBase::mouseReleaseEvent(e); },
+            &VTLQControlBaseImpl::onMouseRelease);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseMoveEvent(QMouseEvent* event)
 {
-    QtBase::mouseMoveEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardMove)
-        m_impl->onMouseMove(event);
+    forward(event, VTLQControlBaseImpl::ForwardMove, [this](auto* e) { QtBase::mouseMoveEvent(e); },
+            &VTLQControlBaseImpl::onMouseMove);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QtBase::mouseDoubleClickEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardDoubleClick)
-        m_impl->onMouseDoubleClick(event);
+    forward(event, VTLQControlBaseImpl::ForwardDoubleClick, [this](auto* e) { QtBase::mouseDoubleClickEvent(e); },
+            &VTLQControlBaseImpl::onMouseDoubleClick);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::enterEvent(QEvent* event)
 {
-    QtBase::enterEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardEnter)
-        m_impl->onEnter(event);
+    forward(event, VTLQControlBaseImpl::ForwardEnter, [this](auto* e) { QtBase::enterEvent(e); },
+            &VTLQControlBaseImpl::onEnter);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::leaveEvent(QEvent* event)
 {
-    QtBase::leaveEvent(event);
-    if (Impl::kForwardedEvents & VTLQControlBaseImpl::ForwardLeave)
-        m_impl->onLeave(event);
+    forward(event, VTLQControlBaseImpl::ForwardLeave, [this](auto* e) { QtBase::leaveEvent(e); },
+            &VTLQControlBaseImpl::onLeave);
 }
 
 } // namespace VTLQtLib

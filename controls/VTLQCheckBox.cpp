@@ -1,0 +1,65 @@
+#include "VTLQCheckBox.h"
+
+#include "VTLQControl_impl.h"
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+#include "VTLQResourceManager.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QCheckBox, VTLQCheckBoxImpl>;
+
+VTLQCheckBoxImpl::VTLQCheckBoxImpl(QWidget* owner) : VTLQToggleSkinImpl(owner)
+{
+    iconName = hoverIconName = QStringLiteral("IDB_UNCHECK");
+    checkedIconName = checkedHoverIconName = QStringLiteral("IDB_CHECKED");
+}
+
+bool VTLQCheckBoxImpl::readElement(const Json::Value& element)
+{
+    const bool loaded = loadProperties(element);
+    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
+                         VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])});
+    const Json::Value* attr = jsonMember(element, "attr");
+    if (!attr)
+        return loaded;
+    readToggleAttributes(*attr, false);
+    if (hoverIconName.isEmpty())
+        hoverIconName = iconName;
+    if (checkedHoverIconName.isEmpty())
+        checkedHoverIconName = checkedIconName;
+    return loaded;
+}
+
+QString VTLQCheckBoxImpl::currentIconName() const
+{
+    const bool checked = isChecked();
+    switch (state) {
+    case Hover: return checked ? checkedHoverIconName : hoverIconName;
+    case Disabled: return disabledIconNames[checked ? IsChecked : Unchecked];
+    default: return checked ? checkedIconName : iconName;
+    }
+}
+
+// The width the left-aligned icon takes from the text.
+int VTLQCheckBoxImpl::iconSpace() const
+{
+    if (!showIcon || iconPlacement.hor != 0 || iconName.isEmpty())
+        return 0;
+    const QImage* icon = VTLQResourceManager::instance().image(iconName);
+    return icon && !icon->isNull() ? icon->width() + iconPlacement.x : 0;
+}
+
+void VTLQCheckBoxImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, background(), rect);
+    const int space = iconSpace();
+    if (showText)
+        drawHorizontalText(painter, buttonText(), textStyle(), QRect(space, 0, rect.width() - space, rect.height()));
+    if (showIcon)
+        drawIcon(painter, currentIconName(), iconPlacement, rect);
+}
+
+VTLQCheckBox::VTLQCheckBox(QWidget* parent) : VTLQControl(parent) {}
+
+} // namespace VTLQtLib

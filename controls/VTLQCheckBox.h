@@ -1,0 +1,32 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQToggleSkin.h"
+
+#include <QCheckBox>
+
+namespace VTLQtLib {
+
+// Check box skin; clicks go through the toolkit's check box handling.
+class VTLQCheckBoxImpl : public VTLQToggleSkinImpl {
+public:
+    explicit VTLQCheckBoxImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    std::array<QString, 2> disabledIconNames; // unchecked, checked
+
+private:
+    QString currentIconName() const;
+    int iconSpace() const;
+};
+
+class VTLQCheckBox : public VTLQControl<QCheckBox, VTLQCheckBoxImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQCheckBox(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtcheckbox"); }
+};
+
+} // namespace VTLQtLib

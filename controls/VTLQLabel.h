@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QLabel>
+
+namespace VTLQtLib {
+
+// A Qt label whose font, colour and alignment come from one font style, and whose text
+// is elided to the control's width on every resize.
+class VTLQLabelImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr bool kPaintedByQt = true;
+
+    explicit VTLQLabelImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    // Font, palette and alignment of the label from fontStyle.
+    void applyFontStyle();
+    // Shows the full text elided to the label's width.
+    void elide();
+
+    VTLQFontStyle fontStyle;
+    QString fullText = QStringLiteral("label");
+};
+
+class VTLQLabel : public VTLQControl<QLabel, VTLQLabelImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQLabel(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtlabel"); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace VTLQtLib

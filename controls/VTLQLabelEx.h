@@ -1,0 +1,67 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+namespace VTLQtLib {
+
+// Multi-line text wrapped to the control's width, with a mouse-selected highlight.
+class VTLQLabelExImpl : public VTLQControlBaseImpl {
+public:
+    // A line of a block's layout and a cursor position in the document; -1: no position.
+    struct TextPosition {
+        int block = -1;
+        int line = -1;
+        int cursor = -1;
+        bool isSet() const { return block != -1 && line != -1 && cursor != -1; }
+        bool operator==(const TextPosition& other) const
+        {
+            return block == other.block && line == other.line && cursor == other.cursor;
+        }
+    };
+
+    // The control hands mouse events over itself, without the toolkit handling.
+    static constexpr unsigned kForwardedEvents = 0;
+
+    explicit VTLQLabelExImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onMousePress(QMouseEvent* event) override;
+    void onMouseRelease(QMouseEvent* event) override;
+    void onMouseMove(QMouseEvent* event) override;
+    void onMouseDoubleClick(QMouseEvent* event) override;
+
+    // The position under `point`, in control coordinates.
+    TextPosition hitTest(const QPointF& point) const;
+
+    VTLQFontStyle fontStyle;
+    QTextDocument document;
+    TextPosition selectionStart;
+    TextPosition selectionEnd;
+
+private:
+    void drawHighlight(QPainter* painter) const;
+};
+
+class VTLQLabelEx : public VTLQControl<QLabel, VTLQLabelExImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQLabelEx(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtlabelex"); }
+
+protected:
+    // Mouse events go to the Impl alone, while the label allows text interaction.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool interactive() const;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "VTLQControlBaseImpl.h"
+
+namespace VTLQtLib {
+
+// The skin that check boxes and radio buttons share: backgrounds by state and checked
+// state, a text style per checked state, icons by checked state and hover.
+class VTLQToggleSkinImpl : public VTLQControlBaseImpl {
+public:
+    enum Checked { Unchecked = 0, IsChecked = 1 };
+
+    explicit VTLQToggleSkinImpl(QWidget* owner);
+
+    // "attr" keys both controls read; `ignoreNegativeAlignment` skips an alignment of -1.
+    void readToggleAttributes(const Json::Value& attr, bool ignoreNegativeAlignment);
+    bool isChecked() const;
+    const VTLQImageStyle& background() const;
+    const VTLQFontStyle& textStyle() const;
+    QString buttonText() const;
+
+    QString iconName;
+    QString hoverIconName;
+    QString checkedIconName;
+    QString checkedHoverIconName;
+    VTLQIconPlacement iconPlacement{0, 0, 0, 1};
+    bool showIcon = true;
+    bool showText = true;
+    std::array<VTLQFontStyle, 2> textStyles;                   // unchecked, checked
+    std::array<std::array<VTLQImageStyle, 4>, 2> backgrounds;  // unchecked, checked; by state
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QScrollBar>
+#include <QStyle>
+
+namespace VTLQtLib {
+
+// Scroll bar skin: a track, a thumb and two arrow buttons, each part with its own state.
+class VTLQScrollBarImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardLeave;
+    static constexpr bool kImplHandlesFirst = true;
+
+    explicit VTLQScrollBarImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    // Paints without the disabled test of the base: the bar never enters state 3.
+    void onPaint(QWidget* widget, QPaintEvent* event) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onMousePress(QMouseEvent* event) override;
+    void onMouseRelease(QMouseEvent* event) override;
+    void onLeave(QEvent* event) override;
+    void onMouseMove(QMouseEvent* event) override;
+
+    VTLQImageStyle trackStyle;
+    int thumbState = Normal;
+    std::array<VTLQImageStyle, 4> subLineStyles;
+    int subLineState = Normal;
+    std::array<VTLQImageStyle, 4> addLineStyles;
+    int addLineState = Normal;
+    std::array<VTLQImageStyle, 4> thumbStyles;
+    QString upIcon;
+    QString downIcon;
+    QString thumbIcon;
+
+private:
+    QRect partRect(QStyle::SubControl part) const;
+    void setPartState(int& partState, int newState, QStyle::SubControl part);
+};
+
+class VTLQScrollBar : public VTLQControl<QScrollBar, VTLQScrollBarImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQScrollBar(QWidget* parent = nullptr);
+    VTLQScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+    QString typeName() override { return QStringLiteral("qtscrollbar"); }
+
+    void setTrackStyle(const VTLQImageStyle& style);
+    // State 0 to 3 replaces that state's skin; state 4 replaces all four.
+    void setAddLineStyle(int state, const VTLQImageStyle& style);
+    void setSubLineStyle(int state, const VTLQImageStyle& style);
+    void setThumbStyle(int state, const VTLQImageStyle& style);
+    // true: the up/left arrow's icon; false: the down/right arrow's icon.
+    void setArrowIcon(bool up, const QString& name);
+    void setThumbIcon(const QString& name);
+
+    // The rectangle of a part as the bar's current style lays it out.
+    QRect partRect(QStyle::SubControl part) const;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,145 @@
+#include "VTLQScrollBars.h"
+
+#include "VTLQJson.h"
+#include "VTLQResourceManager.h"
+#include "VTLQScrollBar.h"
+
+#include <QAbstractScrollArea>
+
+namespace VTLQtLib {
+
+namespace {
+
+const char* const kBarsAndArrowsSheet =
+    "QScrollBar::vertical{ width:%1; } QScrollBar::horizontal{ height:%2; } "
+    "QScrollBar::add-line:vertical{ width:%3px;width:%3px; subcontrol-origin: margin;} "
+    "QScrollBar::sub-line:vertical{ width:%3px;width:%3px;subcontrol-origin: margin; }";
+const char* const kBarsOnlySheet = "QScrollBar::vertical{ width:%1; } QScrollBar::horizontal{ height:%2; }";
+const char* const kBarsOnlyTrailingBlankSheet =
+    "QScrollBar::vertical{ width:%1; } QScrollBar::horizontal{ height:%2; } ";
+
+// The arrow sheets, each replacing the one before on the selected bar.
+const char* const kHorizontalArrowSheets[] = {"QScrollBar::add-line{ width:%1px;width:%1px; }",
+                                              "QScrollBar::sub-line{ width:%1px;width:%1px; }"};
+const char* const kVerticalArrowSheets[] = {"QScrollBar::add-line:vertical{ height:%1px;width:%1px; }",
+                                            "QScrollBar::sub-line:vertical{ height:%1px;width:%1px; }"};
+
+// What a "style" kind does to the selected bar.
+struct StyleKind {
+    int first;
+    int last;
+    void (*apply)(VTLQScrollBar* bar, int kind, const VTLQImageStyle& style);
+};
+
+const StyleKind kStyleKinds[] = {
+    {0, 0, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setTrackStyle(s); }},
+    {2, 2, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setAddLineStyle(4, s); }},
+    {3, 5, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setAddLineStyle(kind - 2, s); }},
+    {6, 6, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setSubLineStyle(4, s); }},
+    {7, 9, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setSubLineStyle(kind - 6, s); }},
+    {10, 10, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setThumbStyle(4, s); }},
+    {11, 13, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setThumbStyle(kind - 10, s); }},
+};
+
+void applyStyleEntries(const Json::Value& child, VTLQScrollBar* bar)
+{
+    for (const Json::Value& entry : jsonArray(child, "style")) {
+        int kind = 0;
+        if (!entry.isArray() || entry.size() < 3 || !entry[0].isString() || !jsonToInt(entry[2], kind))
+            continue;
+        VTLQImageStyle style;
+        if (!VTLQResourceManager::instance().findImageStyle(QString::fromStdString(entry[0].asString()), style))
+            continue;
+        for (const StyleKind& row : kStyleKinds) {
+            if (kind >= row.first && kind <= row.last) {
+                row.apply(bar, kind, style);
+                break;
+            }
+        }
+    }
+}
+
+bool isSubObject(const Json::Value& child)
+{
+    std::string type;
+    return jsonReadString(child, "type", type) && type.find("scrollbar") != std::string::npos;
+}
+
+} // namespace
+
+VTLQScrollBarPair VTLQScrollBarPair::install(QAbstractScrollArea* host)
+{
+    VTLQScrollBarPair pair;
+    pair.horizontalBar = new VTLQScrollBar(Qt::Horizontal, host);
+    pair.verticalBar = new VTLQScrollBar(Qt::Vertical, host);
+    host->setVerticalScrollBar(pair.verticalBar);
+    host->setHorizontalScrollBar(pair.horizontalBar);
+    return pair;
+}
+
+void VTLQScrollBarPair::readSubObjects(const Json::Value& element, const VTLQScrollBarHostRule& rule)
+{
+    for (const Json::Value& child : jsonArray(element, "child")) {
+        if (isSubObject(child))
+            readSubObject(child, rule);
+    }
+}
+
+QString VTLQScrollBarPair::thicknessSheet(const VTLQScrollBarHostRule& rule, int thickness) const
+{
+    switch (rule.sheet) {
+    case VTLQScrollBarHostRule::BarsAndArrows: {
+        const int arrows = rule.sizeUse == VTLQScrollBarHostRule::ArrowWidth ? arrowSize : thickness;
+        return QString::fromLatin1(kBarsAndArrowsSheet).arg(thickness).arg(thickness).arg(arrows);
+    }
+    case VTLQScrollBarHostRule::BarsOnly:
+        return QString::fromLatin1(kBarsOnlySheet).arg(thickness).arg(thickness);
+    case VTLQScrollBarHostRule::BarsOnlyTrailingBlank:
+        return QString::fromLatin1(kBarsOnlyTrailingBlankSheet).arg(thickness).arg(thickness);
+    }
+    return QString();
+}
+
+void VTLQScrollBarPair::applyArrowSheets(bool horizontal, int size)
+{
+    VTLQScrollBar* bar = horizontal ? horizontalBar : verticalBar;
+    for (const char* sheet : horizontal ? kHorizontalArrowSheets : kVerticalArrowSheets)
+        bar->setStyleSheet(QString::fromLatin1(sheet).arg(size));
+}
+
+void VTLQScrollBarPair::readSubObject(const Json::Value& child, const VTLQScrollBarHostRule& rule)
+{
+    static const Json::Value noAttributes(Json::objectValue);
+    const Json::Value* attrMember = jsonMember(child, "attr");
+    const Json::Value& attr = attrMember ? *attrMember : noAttributes;
+    bool horizontal = false;
+    jsonReadBool(attr, "hor", horizontal);
+    VTLQScrollBar* bar = horizontal ? horizontalBar : verticalBar;
+
+    QString icon;
+    if (jsonReadUtf8(attr, "upicon", icon))
+        bar->setArrowIcon(true, icon);
+    if (jsonReadUtf8(attr, "downicon", icon))
+        bar->setArrowIcon(false, icon);
+    if (jsonReadUtf8(attr, "thumbicon", icon))
+        bar->setThumbIcon(icon);
+
+    int size = 0;
+    if (jsonReadInt(attr, "size", size)) {
+        if (rule.sizeUse == VTLQScrollBarHostRule::ArrowSheets)
+            applyArrowSheets(horizontal, size);
+        else if (rule.sizeUse != VTLQScrollBarHostRule::IgnoreSize)
+            arrowSize = size;
+    }
+
+    int thickness = 0;
+    jsonReadInt(child, horizontal ? "h" : "w", thickness);
+    if (!(rule.verticalSetsThicknessOnly && horizontal)) {
+        const QString sheet = thicknessSheet(rule, thickness);
+        horizontalBar->setStyleSheet(sheet);
+        verticalBar->setStyleSheet(sheet);
+    }
+    applyStyleEntries(child, bar);
+}
+
+} // namespace VTLQtLib
