@@ -1,6 +1,9 @@
 #include "VTLQApplicationTypes.h"
 
+#include "VTLQColumnChart.h"
 #include "VTLQControlRegistry.h"
+#include "VTLQPieChart.h"
+#include "VTLQSvgView.h"
 
 namespace {
 
@@ -9,15 +12,18 @@ struct Registration {
     VTLQtLib::ControlCreator creator;
 };
 
-// The map view and the charts join this table as they are built.
 const Registration kApplicationTypes[] = {
-    {nullptr, nullptr},
+    {"qtsvgview", VTLQtLib::createControlOf<VTLQtLib::VTLQSvgView>},
+    {"qtcolumnchart", VTLQtLib::createControlOf<VTLQtLib::VTLQColumnChart>},
+    {"qtpiechart", VTLQtLib::createControlOf<VTLQtLib::VTLQPieChart>},
 };
 
 } // namespace
 
 void registerApplicationTypes()
 {
+    // The map document lives in this static library's resources.
+    Q_INIT_RESOURCE(map);
     for (const Registration& entry : kApplicationTypes)
         VTLQtLib::VTLQControlRegistry::instance().registerType(entry.name, entry.creator);
 }

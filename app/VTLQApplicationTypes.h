@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the application's own control types (map view and charts) in the registry.
+// Registers the application's own control types (map view and charts) in the registry
+// and makes the map document available at ":/map/map/map.svg".
 void registerApplicationTypes();

@@ -1,8 +1,200 @@
 #include "VTLQtPanoptra.h"
 
+#include "VTLQColumnChart.h"
 #include "VTLQLayoutLoader.h"
+#include "VTLQPieChart.h"
+#include "VTLQSvgView.h"
+
+#include <QCheckBox>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QSplineSeries>
+
+QT_WARNING_DISABLE_DEPRECATED
+
+using namespace QtCharts;
+using namespace VTLQtLib;
+
+namespace {
+
+const QRgb kLabelColour = 0xFFA8C7D4;
+const QStringList kProvinces = {QStringLiteral("上海"), QStringLiteral("江苏"), QStringLiteral("浙江"),
+                                QStringLiteral("安徽"), QStringLiteral("福建")};
+const QList<qreal> kProvinceValues = {265.56, 218.25, 208.55, 197.14, 158.24};
+
+struct Slice {
+    const char* label;
+    qreal value;
+    QRgb gradientStart;
+    QRgb gradientEnd;
+    QRgb labelColour;
+};
+
+const Slice kSectorSlices[] = {
+    {"第一产业", 40, 0xFF3F9DF7, 0xFF0BD4D3, 0xFF0BD3D3},
+    {"第二产业", 30, 0xFFFF7CCD, 0xFFFF4982, 0xFFFF4F8B},
+    {"第三产业", 30, 0xFFDD85F3, 0xFF7A65FD, 0xFF8969FB},
+};
+
+// Every gradient brush comes from one vertical gradient whose two stops are reset per brush.
+QBrush gradientBrush(QLinearGradient& gradient, QRgb start, QRgb end)
+{
+    gradient.setColorAt(0.0, QColor(start));
+    gradient.setColorAt(1.0, QColor(end));
+    return QBrush(gradient);
+}
+
+void setTitle(QChart* chart, const QString& title, const QFont& font)
+{
+    chart->setTitle(title);
+    chart->setTitleBrush(QBrush(QColor(kLabelColour)));
+    chart->setTitleFont(font);
+}
+
+} // namespace
 
 VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
 {
-    VTLQtLib::loadWindowDescription(this, QStringLiteral("MainFrame.json"));
+    loadWindowDescription(this, QStringLiteral("MainFrame.json"));
+    m_svgView = child<VTLQSvgView>("svgview");
+    if (m_svgView)
+        m_svgView->loadSvg(QStringLiteral(":/map/map/map.svg"));
+    m_btnClose = child<QPushButton>("btnClose");
+    m_cbkMax = child<QCheckBox>("cbkMax");
+    m_radMenu1 = child<QRadioButton>("radMenu1");
+    m_pieChart = child<VTLQPieChart>("pieChart");
+    m_column1 = child<VTLQColumnChart>("column1");
+    m_column2 = child<VTLQColumnChart>("column2");
+    m_column3 = child<VTLQColumnChart>("column3");
+    if (!m_missing.isEmpty())
+        return;
+
+    m_radMenu1->setChecked(true);
+    connect(m_btnClose, SIGNAL(clicked()), this, SLOT(clickedEvent()));
+    connect(m_cbkMax, SIGNAL(clicked()), this, SLOT(clickedEvent()));
+
+    const QFont titleFont(QStringLiteral("微软雅黑"), 10);
+    fillPieChart(titleFont);
+    QLinearGradient gradient(0, 0, 0, 200);
+    fillColumnChart(m_column1, QStringLiteral("国内固定资产投资完成情况"),
+                    gradientBrush(gradient, 0xFF3F9DF7, 0xFF13CBD8), nullptr, titleFont);
+    fillColumnChart(m_column2, QStringLiteral("社会用电量"), gradientBrush(gradient, 0xFFFF98A0, 0xFF251E3A), nullptr,
+                    titleFont);
+    addSplineOverlay(m_column2);
+    const QPen whitePen(Qt::white);
+    fillColumnChart(m_column3, QStringLiteral("五省市售电量及增长率"), gradientBrush(gradient, 0xFF1CB7CC, 0x50383766),
+                    &whitePen, titleFont);
+    addSplineOverlay(m_column3);
+}
+
+// The named descendant as T, or null; a missing one is remembered by name.
+template <class T>
+T* VTLQtPanoptra::child(const char* name)
+{
+    T* found = findChild<T*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
+    if (!found)
+        m_missing << QString::fromLatin1(name);
+    return found;
+}
+
+void VTLQtPanoptra::fillPieChart(const QFont& titleFont)
+{
+    QChart* chart = m_pieChart->chart();
+    QPieSeries* series = m_pieChart->pieSeries();
+    setTitle(chart, QStringLiteral("国内生产总值"), titleFont);
+    for (const Slice& slice : kSectorSlices)
+        series->append(QString::fromUtf8(slice.label), slice.value);
+    series->setHoleSize(0.5);
+    QLinearGradient gradient(0, 0, 0, 200);
+    for (int i = 0; i < 3; ++i) {
+        const Slice& spec = kSectorSlices[i];
+        QPieSlice* slice = series->slices().at(i);
+        slice->setBorderWidth(0);
+        slice->setBrush(gradientBrush(gradient, spec.gradientStart, spec.gradientEnd));
+        slice->setBorderWidth(0);
+        slice->setLabelColor(QColor(spec.labelColour));
+        slice->setLabelVisible(true);
+    }
+    chart->legend()->setLabelColor(QColor(kLabelColour));
+    chart->setAnimationOptions(QChart::SeriesAnimations);
+}
+
+void VTLQtPanoptra::fillColumnChart(VTLQColumnChart* control, const QString& title, const QBrush& brush,
+                                    const QPen* pen, const QFont& titleFont)
+{
+    QChart* chart = control->chart();
+    setTitle(chart, title, titleFont);
+    control->categoryAxis()->append(kProvinces);
+    auto* set = new QBarSet(QStringLiteral("Data"), this);
+    set->append(kProvinceValues);
+    if (pen)
+        set->setPen(*pen);
+    set->setBrush(brush);
+    set->setLabelColor(QColor(kLabelColour));
+    set->setBorderColor(Qt::white);
+    QBarSeries* series = control->barSeries();
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setBarWidth(0.3);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    control->categoryAxis()->setGridLineVisible(false);
+    control->categoryAxis()->setLabelsColor(QColor(kLabelColour));
+    control->valueAxis()->setGridLineVisible(false);
+    control->valueAxis()->setRange(0, 300);
+    control->valueAxis()->setLabelsColor(QColor(kLabelColour));
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::SeriesAnimations);
+    control->attachAxes();
+}
+
+void VTLQtPanoptra::addSplineOverlay(VTLQColumnChart* control)
+{
+    QChart* chart = control->chart();
+    auto* spline = new QSplineSeries(this);
+    *spline << QPointF(0, 1) << QPointF(1, 2) << QPointF(2, 3) << QPointF(3, 2.5) << QPointF(4, 1.2);
+    chart->addSeries(spline);
+    auto* rightAxis = new QValueAxis(this);
+    rightAxis->setRange(0, 5);
+    rightAxis->setLabelsColor(QColor(kLabelColour));
+    chart->addAxis(rightAxis, Qt::AlignRight);
+    chart->setAxisY(rightAxis, spline);
+    chart->setAxisX(control->categoryAxis(), spline);
+}
+
+void VTLQtPanoptra::valueChanged(QVariant value)
+{
+    if (!m_chartForValues || !m_chartForValues->chart())
+        return;
+    const QList<QAbstractSeries*> series = m_chartForValues->chart()->series();
+    auto* bars = series.isEmpty() ? nullptr : qobject_cast<QBarSeries*>(series.first());
+    if (!bars || bars->barSets().isEmpty())
+        return;
+    QBarSet* set = bars->barSets().first();
+    for (int i = 0; i < 10; ++i)
+        set->replace(i, value.toFloat());
+}
+
+void VTLQtPanoptra::clickedEvent()
+{
+    QObject* source = sender();
+    if (source && source == m_btnClose) {
+        close();
+    } else if (source && source == m_cbkMax) {
+        setWindowState(m_cbkMax->checkState() == Qt::Checked ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
+}
+
+void VTLQtPanoptra::resizeEvent(QResizeEvent* event)
+{
+    VTLQWindow::resizeEvent(event);
+    if (!m_cbkMax)
+        return;
+    if (isMaximized()) {
+        m_cbkMax->setChecked(true);
+    } else {
+        m_cbkMax->setChecked(false);
+        setWindowState(Qt::WindowNoState);
+    }
 }

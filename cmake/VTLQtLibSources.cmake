@@ -34,4 +34,11 @@ set(VTLQTLIB_SOURCES
   controls/VTLQRadioButton.cpp
   controls/VTLQToggleSkin.cpp
   controls/VTLQStandardControls.cpp
+
+  charts/VTLQChartControl.cpp
+  charts/VTLQChartSkin.cpp
+  charts/VTLQColumnChart.cpp
+  charts/VTLQPieChart.cpp
+  charts/VTLQSvgItem.cpp
+  charts/VTLQSvgView.cpp
 )

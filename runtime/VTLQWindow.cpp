@@ -4,6 +4,7 @@
 #include "VTLQWindowImpl.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace VTLQtLib {
 
@@ -73,6 +74,28 @@ void VTLQWindow::resizeEvent(QResizeEvent* event)
 void VTLQWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
+}
+
+void VTLQWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followWindowState();
+}
+
+void VTLQWindow::followWindowState()
+{
+    if (isMaximized() && !m_restoreGeometry.isValid()) {
+        m_restoreGeometry = geometry();
+        const QRect area = screen()->availableGeometry();
+        setFixedSize(area.size());
+        move(area.topLeft());
+    } else if (!isMaximized() && m_restoreGeometry.isValid()) {
+        const QRect restored = m_restoreGeometry;
+        m_restoreGeometry = QRect();
+        setFixedSize(restored.size());
+        move(restored.topLeft());
+    }
 }
 
 } // namespace VTLQtLib

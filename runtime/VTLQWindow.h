@@ -33,9 +33,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's size is always fixed, so the platform cannot maximise it: the window
+    // takes the screen's available area itself, and gives it back on restore.
+    void followWindowState();
+
     std::unique_ptr<VTLQWindowImpl> m_impl;
+    QRect m_restoreGeometry;
 };
 
 } // namespace VTLQtLib

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "VTLQChartSkin.h"
+#include "VTLQControl.h"
+
+#include <QWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace VTLQtLib {
+
+class VTLQPieChartImpl : public VTLQChartSkinImpl {
+public:
+    using VTLQChartSkinImpl::VTLQChartSkinImpl;
+};
+
+class VTLQColumnChartImpl : public VTLQChartSkinImpl {
+public:
+    using VTLQChartSkinImpl::VTLQChartSkinImpl;
+};
+
+// A chart on a transparent chart view that fills the control, over the control's skin.
+template <class Impl>
+class VTLQChartControl : public VTLQControl<QWidget, Impl> {
+public:
+    explicit VTLQChartControl(QWidget* parent);
+
+    QtCharts::QChartView* chartView() const { return m_chartView; }
+    QtCharts::QChart* chart() const { return m_chart; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+    QtCharts::QChartView* m_chartView;
+    QtCharts::QChart* m_chart;
+};
+
+} // namespace VTLQtLib

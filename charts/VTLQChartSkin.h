@@ -1,0 +1,20 @@
+#pragma once
+
+#include "VTLQControlBaseImpl.h"
+
+namespace VTLQtLib {
+
+// The background skin behind a chart or map control: one image style from "style" slot 0.
+class VTLQChartSkinImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+
+    explicit VTLQChartSkinImpl(QWidget* owner);
+
+    bool readElement(const Json::Value& element) override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    VTLQImageStyle imageStyle;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VTLQChartControl.h"
+
+#include <QtCharts/QPieSeries>
+
+namespace VTLQtLib {
+
+// One pie series in a chart, for the application to fill.
+class VTLQPieChart : public VTLQChartControl<VTLQPieChartImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQPieChart(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtpiechart"); }
+
+    QtCharts::QPieSeries* pieSeries() const { return m_pieSeries; }
+
+private:
+    QtCharts::QPieSeries* m_pieSeries;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,66 @@
+#include "VTLQSvgView.h"
+
+#include "VTLQControl_impl.h"
+#include "VTLQSvgItem.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QGraphicsView, VTLQSvgViewImpl>;
+
+bool VTLQSvgViewImpl::readElement(const Json::Value& element)
+{
+    const bool loaded = VTLQChartSkinImpl::readElement(element);
+    scrollBars.readSubObjects(element, kSvgViewScrollBars);
+    return loaded;
+}
+
+VTLQSvgView::VTLQSvgView(QWidget* parent) : VTLQControl(parent)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    viewport()->setBackgroundRole(QPalette::NoRole);
+    setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    m_scene = new QGraphicsScene(this);
+    setScene(m_scene);
+    m_item = new VTLQSvgItem(this);
+    m_scene->addItem(m_item);
+    d()->scrollBars = VTLQScrollBarPair::install(this);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+bool VTLQSvgView::loadSvg(const QString& path)
+{
+    return m_item->loadSvg(path);
+}
+
+void VTLQSvgView::setScale(double scale)
+{
+    m_scale = scale;
+    setTransform(QTransform::fromScale(scale, scale));
+    emit scaleChanged(int(scale * 1000));
+}
+
+void VTLQSvgView::wheelEvent(QWheelEvent* event)
+{
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    // The single delta of Qt 4: the larger of the two angle deltas.
+    const QPoint angle = event->angleDelta();
+    const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    const double zoomed = delta > 0 ? m_scale * kZoomStep : m_scale / kZoomStep;
+    setScale(std::max(std::min(zoomed, kMaximumScale), kMinimumScale));
+    event->accept();
+}
+
+void VTLQSvgView::paintEvent(QPaintEvent* event)
+{
+    // The skin goes under the scene on the viewport, the device this event paints.
+    d()->onPaint(viewport(), event);
+    QGraphicsView::paintEvent(event);
+}
+
+} // namespace VTLQtLib
