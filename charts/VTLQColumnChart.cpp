@@ -11,9 +11,10 @@ VTLQColumnChart::VTLQColumnChart(QWidget* parent)
 {
     m_categoryAxis = new QtCharts::QBarCategoryAxis(this);
     m_valueAxis = new QtCharts::QValueAxis(this);
-    // The axes join the chart before the series does, so nothing is bound to it yet.
-    m_chart->setAxisY(m_valueAxis, m_barSeries);
-    m_chart->setAxisX(m_categoryAxis, m_barSeries);
+    // The axes join the chart before the series does, so nothing is bound to it yet;
+    // attachAxes() binds them once the series is filled.
+    m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    m_chart->addAxis(m_categoryAxis, Qt::AlignBottom);
     m_chart->addSeries(m_barSeries);
     m_chart->setBackgroundVisible(false);
 }

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace VTLQtLib {
 
@@ -85,16 +86,21 @@ void VTLQWindow::changeEvent(QEvent* event)
 
 void VTLQWindow::followWindowState()
 {
+    // Geometry goes through the platform window: resizing the widget itself would drop
+    // the maximised state it is taking.
+    QWindow* handle = windowHandle();
     if (isMaximized() && !m_restoreGeometry.isValid()) {
         m_restoreGeometry = geometry();
-        const QRect area = screen()->availableGeometry();
-        setFixedSize(area.size());
-        move(area.topLeft());
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (handle)
+            handle->setGeometry(screen()->availableGeometry());
     } else if (!isMaximized() && m_restoreGeometry.isValid()) {
         const QRect restored = m_restoreGeometry;
         m_restoreGeometry = QRect();
+        if (handle)
+            handle->setGeometry(restored);
         setFixedSize(restored.size());
-        move(restored.topLeft());
     }
 }
 
