@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace VTLQtLib {
 
@@ -28,6 +29,15 @@ void readCoordinate(const Json::Value& object, const char* key, int& out)
 {
     if (jsonReadInt(object, key, out))
         out = clampCoordinate(out);
+}
+
+// The four keys into out[0..3], 0 for a missing key.
+void readFourCoordinates(const Json::Value& object, const std::array<const char*, 4>& keys, int* out)
+{
+    for (int i = 0; i < 4; ++i) {
+        out[i] = 0;
+        readCoordinate(object, keys[i], out[i]);
+    }
 }
 
 // Start of a span of `size` in `extent` for an alignment code (0 start, 1 centre, 2 end).
@@ -78,11 +88,7 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
         return;
     }
     layoutKind = FixedLayout;
-    const char* const keys[] = {"x", "y", "w", "h"};
-    for (int i = 0; i < 4; ++i) {
-        params[i] = 0;
-        readCoordinate(element, keys[i], params[i]);
-    }
+    readFourCoordinates(element, {"x", "y", "w", "h"}, params);
 }
 
 void VTLQControlBase::readLayout(const Json::Value& element)
@@ -96,14 +102,9 @@ void VTLQControlBase::readLayout(const Json::Value& element)
     case AnchorLayout:
         readAnchorLayout(element, layout);
         break;
-    case MarginLayout: {
-        const char* const keys[] = {"x", "y", "r", "b"};
-        for (int i = 0; i < 4; ++i) {
-            params[i] = 0;
-            readCoordinate(layout, keys[i], params[i]);
-        }
+    case MarginLayout:
+        readFourCoordinates(layout, {"x", "y", "r", "b"}, params);
         break;
-    }
     case FixedLayout:
         applyFixedGeometry();
         break;
