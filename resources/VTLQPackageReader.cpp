@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <minizip/unzip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -78,6 +79,11 @@ int errorMemory(voidpf, voidpf)
 
 bool startsWithAny(const std::string& name, std::size_t& cut)
 {
+    // A parent step at the very start has no separator before it ("../x" and "..\\x").
+    if (name.size() >= 3 && name[0] == '.' && name[1] == '.' && (name[2] == '/' || name[2] == '\\')) {
+        cut = 3;
+        return true;
+    }
     static const char* const parentSteps[] = {"\\..\\", "\\../", "/../", "/..\\"};
     std::size_t first = std::string::npos;
     for (const char* step : parentSteps) {
@@ -89,6 +95,30 @@ bool startsWithAny(const std::string& name, std::size_t& cut)
         return false;
     cut = first + 4;
     return true;
+}
+
+std::uint64_t copyStored(const char* data, std::uint64_t available, char* buffer, std::uint64_t size)
+{
+    const std::uint64_t count = std::min(available, size);
+    std::memcpy(buffer, data, count);
+    return count;
+}
+
+// Inflates raw deflate data into buffer; answers the bytes produced, also when the data
+// ends early or is damaged. Entries and archives are far below 4 GiB, so one call does it.
+std::uint64_t inflateRaw(const char* data, std::uint64_t available, char* buffer, std::uint64_t size)
+{
+    z_stream stream = {};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return 0;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = uInt(available);
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = uInt(size);
+    inflate(&stream, Z_FINISH);
+    const std::uint64_t produced = stream.total_out;
+    inflateEnd(&stream);
+    return produced;
 }
 
 } // namespace
@@ -154,6 +184,11 @@ void VTLQPackageReader::close()
     m_stream.reset();
 }
 
+std::uint64_t VTLQPackageReader::archiveSize() const
+{
+    return m_stream ? std::uint64_t(m_stream->bytes.size()) : 0;
+}
+
 bool VTLQPackageReader::firstEntry()
 {
     return m_zip && unzGoToFirstFile(m_zip) == UNZ_OK;
@@ -181,24 +216,32 @@ bool VTLQPackageReader::currentEntry(Entry& entry) const
     return true;
 }
 
-bool VTLQPackageReader::extractCurrent(char* buffer, std::uint64_t size)
+std::uint64_t VTLQPackageReader::extractCurrent(char* buffer, std::uint64_t size)
 {
-    if (!m_zip || unzOpenCurrentFile(m_zip) != UNZ_OK)
-        return false;
-    std::uint64_t done = 0;
-    bool complete = true;
-    while (done < size) {
-        const unsigned chunk = unsigned(std::min<std::uint64_t>(size - done, 1u << 30));
-        const int read = unzReadCurrentFile(m_zip, buffer + done, chunk);
-        if (read <= 0) {
-            complete = false;
-            break;
-        }
-        done += std::uint64_t(read);
+    Entry entry;
+    if (!currentEntry(entry))
+        return 0;
+    // Open the entry raw only to learn where its data starts: the archive is in memory, so
+    // the data is copied or inflated straight from there.
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile2(m_zip, &method, &level, 1) != UNZ_OK)
+        return 0;
+    const std::uint64_t start = unzGetCurrentFileZStreamPos64(m_zip);
+    unzCloseCurrentFile(m_zip);
+    const std::uint64_t archive = archiveSize();
+    if (start > archive)
+        return 0;
+    const char* data = m_stream->bytes.constData() + start;
+    const std::uint64_t available = std::min(entry.compressedSize, archive - start);
+    switch (method) {
+    case 0:
+        return copyStored(data, available, buffer, size);
+    case Z_DEFLATED:
+        return inflateRaw(data, available, buffer, size);
+    default:
+        return 0;
     }
-    if (unzCloseCurrentFile(m_zip) != UNZ_OK)
-        complete = false;
-    return complete;
 }
 
 std::string VTLQPackageReader::cleanedName(const std::string& storedName)

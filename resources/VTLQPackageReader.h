@@ -35,13 +35,15 @@ public:
 
     // The number of entries the archive's end record claims.
     std::uint64_t claimedEntryCount() const { return m_claimedEntries; }
+    // The size of the open archive in bytes: no entry's compressed data can be larger.
+    std::uint64_t archiveSize() const;
     // Moves to the first / next entry; false when there is none or the archive is damaged.
     bool firstEntry();
     bool nextEntry();
     bool currentEntry(Entry& entry) const;
-    // Extracts the current entry into `buffer` of `size` bytes. False when the entry could
-    // not be inflated whole (the buffer then holds what was extracted).
-    bool extractCurrent(char* buffer, std::uint64_t size);
+    // Extracts the current entry into `buffer` of `size` bytes and answers the number of
+    // bytes written: fewer than `size` when the entry is damaged or cut short.
+    std::uint64_t extractCurrent(char* buffer, std::uint64_t size);
 
     // An entry name cleaned as packages store it: drive prefixes, leading separators and
     // everything up to a parent-directory step are dropped.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QStringList>
 
 #include <climits>
 #include <cstring>
@@ -29,14 +30,20 @@ std::string lowerAscii(std::string name)
     return name;
 }
 
-// Why an entry's claimed size cannot be loaded, or an empty text when it can.
-QString sizeProblem(const VTLQPackageReader::Entry& entry, std::int64_t loadedBytes)
+// Why an entry's claimed size cannot be loaded, or an empty text when it can. Both headers
+// of a forged entry may lie alike, so the compressed size is judged against the archive too.
+QString sizeProblem(const VTLQPackageReader::Entry& entry, std::uint64_t archiveSize,
+                    std::int64_t loadedBytes)
 {
     const std::uint64_t size = entry.uncompressedSize;
     if (size == 0)
         return QStringLiteral("empty (a directory or an empty file)");
     if (size > std::uint64_t(INT_MAX))
         return QStringLiteral("claims %1 bytes, more than a package entry may hold").arg(size);
+    if (entry.compressedSize > archiveSize)
+        return QStringLiteral("claims %1 compressed bytes, more than the whole archive holds (%2)")
+            .arg(entry.compressedSize)
+            .arg(archiveSize);
     if (entry.method == 0 && size > entry.compressedSize)
         return QStringLiteral("stored entry claims %1 bytes but holds %2").arg(size).arg(entry.compressedSize);
     if (entry.method != 0 && size > (entry.compressedSize + 1) * kMaxDeflateRatio)
@@ -47,6 +54,26 @@ QString sizeProblem(const VTLQPackageReader::Entry& entry, std::int64_t loadedBy
         return QStringLiteral("would take the package past %1 loaded bytes")
             .arg(VTLQResourceManager::kMaxPackageBytes);
     return QString();
+}
+
+// The parser's report on one line: "* Line 3, Column 5\n  Missing ','..." reads
+// "line 3, column 5: Missing ','...", several errors separated by "; ".
+QString parserMessage(const std::string& report)
+{
+    QStringList errors;
+    for (QString line : QString::fromStdString(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        if (line.startsWith(QLatin1String("* Line "))) {
+            const QString position = line.mid(7).replace(QLatin1String("Column"), QLatin1String("column"));
+            errors << QStringLiteral("line ") + position;
+        } else if (!line.isEmpty()) {
+            if (errors.isEmpty())
+                errors << line;
+            else
+                errors.last() += QStringLiteral(": ") + line;
+        }
+    }
+    return errors.join(QLatin1String("; "));
 }
 
 void drawDefaultImage(QImage& image, bool round, bool marked)
@@ -111,7 +138,7 @@ void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
         if (!reader.currentEntry(entry))
             break;
         const QString storedName = QString::fromStdString(entry.storedName);
-        const QString problem = sizeProblem(entry, m_loadedBytes);
+        const QString problem = sizeProblem(entry, reader.archiveSize(), m_loadedBytes);
         if (!problem.isEmpty()) {
             m_report.skippedEntries.push_back({storedName, problem});
             continue;
@@ -119,8 +146,10 @@ void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
         const std::string key = lowerAscii(VTLQPackageReader::cleanedName(entry.storedName));
         const auto twin = m_files.find(key);
         if (twin != m_files.end()) {
-            m_report.skippedEntries.push_back({storedName, QStringLiteral("same name as an earlier entry: %1")
-                                                               .arg(QString::fromStdString(key))});
+            const QString reason = QStringLiteral("lost to an earlier entry with the same key \"%1\" (names are "
+                                                  "compared without letter case; the first entry wins)")
+                                       .arg(QString::fromStdString(key));
+            m_report.skippedEntries.push_back({storedName, reason});
             continue;
         }
         const int length = int(entry.uncompressedSize);
@@ -129,9 +158,9 @@ void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
             m_report.skippedEntries.push_back({storedName, QStringLiteral("cannot allocate %1 bytes").arg(length)});
             continue;
         }
-        std::memset(bytes.get(), 0, std::size_t(length));
         // A damaged entry keeps what could be extracted, the rest zero.
-        reader.extractCurrent(bytes.get(), std::uint64_t(length));
+        const std::uint64_t extracted = reader.extractCurrent(bytes.get(), std::uint64_t(length));
+        std::memset(bytes.get() + extracted, 0, std::size_t(length - std::int64_t(extracted)));
         m_loadedBytes += length;
         m_files.emplace(key, PackageFile{std::move(bytes), length});
     }
@@ -152,7 +181,7 @@ void VTLQResourceManager::readStyleSheet()
     Json::Value root;
     std::string error;
     if (!parseJson(bytes, bytes + length, root, &error)) {
-        m_report.failure = QStringLiteral("style.json is not valid JSON: %1").arg(QString::fromStdString(error).trimmed());
+        m_report.failure = QStringLiteral("style.json is not valid JSON: %1").arg(parserMessage(error));
         return;
     }
     const Json::Value* styles = jsonMember(root, "style");
@@ -199,6 +228,10 @@ QImage* VTLQResourceManager::remember(const QString& name, QImage decoded)
 {
     if (decoded.width() == 0)
         return &m_undecodable;
+    // Cached in the formats the raster painter draws without converting on every paint.
+    const QImage::Format fast = decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (decoded.format() != fast)
+        decoded = decoded.convertToFormat(fast);
     QImage* image = new QImage(std::move(decoded));
     m_images.insert(name, image);
     return image;

@@ -123,7 +123,7 @@ void VTLQResourceManager::readStyleDefinition(const Json::Value& definition, con
             return ignore(name, QStringLiteral("duplicate font style name"));
         m_fontStyles.insert(name, readFontStyle(definition));
     } else {
-        ignore(name, QStringLiteral("unknown type %1").arg(type));
+        ignore(name, QStringLiteral("unknown type %1 (1 is an image style, 2 a font style)").arg(type));
     }
 }
 

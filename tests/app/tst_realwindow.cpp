@@ -104,6 +104,9 @@ void RealWindowTest::initTestCase()
     QVERIFY(VTLQtLib::VTLQResourceManager::instance().loadPackage(QStringLiteral(VTLQ_PACKAGE)));
     layoutModel = new VTLQtPanoptra;
     QVERIFY(layoutModel->missingElements().isEmpty());
+    // Shown (offscreen) so that resizing it lays the controls out as the real window does.
+    layoutModel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(layoutModel));
 }
 
 void RealWindowTest::cleanupTestCase()
@@ -150,6 +153,7 @@ void RealWindowTest::click(const QPoint& screenPos)
 QRect RealWindowTest::rectOf(const char* name, const QSize& windowSize)
 {
     layoutModel->setFixedSize(windowSize);
+    QCoreApplication::processEvents();
     auto* widget = layoutModel->findChild<QWidget*>(QString::fromLatin1(name));
     return widget ? QRect(widget->mapTo(layoutModel, QPoint(0, 0)), widget->size()) : QRect();
 }

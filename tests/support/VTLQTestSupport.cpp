@@ -5,7 +5,9 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -42,11 +44,26 @@ QByteArray zipBytes(const QVector<ZipEntry>& entries)
     return file.readAll();
 }
 
+bool loadPackageOf(const QVector<ZipEntry>& entries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("package.data"));
+    return writeZip(path, entries) && VTLQtLib::VTLQResourceManager::instance().loadPackage(path);
+}
+
 QImage grab(QWidget* widget)
 {
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(0);
     widget->render(&image);
+    return image;
+}
+
+QImage grabOwnPainting(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(0);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
@@ -66,6 +83,63 @@ QByteArray pngBytes(const QSize& size, const QColor& colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Json::Value jsonFromText(const char* text)
+{
+    Json::Value value;
+    VTLQtLib::parseJson(text, text + qstrlen(text), value);
+    return value;
+}
+
+bool containsColour(const QImage& image, const QColor& colour, const QRect& area, int tolerance)
+{
+    const QRect bounded = area & image.rect();
+    for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
+        for (int x = bounded.left(); x <= bounded.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) <= tolerance && qAbs(pixel.green() - colour.green()) <= tolerance &&
+                qAbs(pixel.blue() - colour.blue()) <= tolerance && qAbs(pixel.alpha() - colour.alpha()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect colourBounds(const QImage& image, const QColor& colour, int tolerance)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (containsColour(image, colour, QRect(x, y, 1, 1), tolerance))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons held)
+{
+    const bool move = type == QEvent::MouseMove;
+    const Qt::MouseButton button = move ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = move ? held : type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendHover(QWidget* widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 } // namespace VTLQTest

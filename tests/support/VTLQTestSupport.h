@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QVector>
 
+#include <json/value.h>
+
+class QColor;
+class QRect;
 class QWidget;
 
 namespace VTLQTest {
@@ -19,9 +24,16 @@ struct ZipEntry {
 bool writeZip(const QString& path, const QVector<ZipEntry>& entries);
 // The bytes of such an archive.
 QByteArray zipBytes(const QVector<ZipEntry>& entries);
+// Loads an archive of `entries` into the process-wide resource manager as its package (the
+// entries stay there, so tests use distinct names); the result of loadPackage, false when
+// the archive holds no "style.json".
+bool loadPackageOf(const QVector<ZipEntry>& entries);
 
 // The widget as it paints itself, in an ARGB32 image of its size.
 QImage grab(QWidget* widget);
+// Only what the widget's own paint events draw, over transparency: unlike grab, without the
+// window background that the toolkit puts under a widget rendered on its own.
+QImage grabOwnPainting(QWidget* widget);
 
 // Loads style definitions (the JSON text of a "style" array) into the process-wide
 // resource manager. The first definition of a name wins, so tests use distinct names.
@@ -29,5 +41,21 @@ void addStyles(const char* styleArrayJson);
 
 // A solid image of `size` filled with `colour`, as PNG bytes.
 QByteArray pngBytes(const QSize& size, const QColor& colour);
+// `image` as PNG bytes.
+QByteArray pngBytes(const QImage& image);
+
+// `text` parsed as JSON (comments allowed); a null value when it is not valid JSON.
+Json::Value jsonFromText(const char* text);
+// True when a pixel of `area` in `image` lies within `tolerance` of `colour` in every channel.
+bool containsColour(const QImage& image, const QColor& colour, const QRect& area, int tolerance = 0);
+// The bounding rectangle of the pixels of `image` within `tolerance` of `colour` in every
+// channel; empty when there is none.
+QRect colourBounds(const QImage& image, const QColor& colour, int tolerance = 0);
+
+// Sends a mouse event straight to `widget`, without grab or window system: a press, release
+// or double click of the left button, or a move with `held` buttons down.
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons held = Qt::LeftButton);
+// Sends QEvent::Enter or QEvent::Leave straight to `widget`.
+void sendHover(QWidget* widget, QEvent::Type type);
 
 } // namespace VTLQTest

@@ -1,0 +1,298 @@
+// The image cache: names as requested, built-in images, loose files beside the package, and
+// files that exist but cannot be decoded.
+#include "VTLQArchiveDoctor.h"
+#include "VTLQTestSupport.h"
+
+#include "VTLQResourceManager.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace VTLQtLib;
+
+Q_DECLARE_METATYPE(QVector<QPoint>)
+
+namespace {
+
+const QColor kBuiltInInk(0xcc, 0xcc, 0xcc);
+
+// What `image` gave, as a row of a table can state it.
+QString outcome(const QImage* image)
+{
+    if (!image)
+        return QStringLiteral("null");
+    if (image->width() == 0)
+        return QStringLiteral("undecodable");
+    return image->pixelColor(0, 0).name(QColor::HexArgb);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool isOnSquareOutline(int x, int y)
+{
+    const bool inSpan = x >= 1 && x <= 15 && y >= 1 && y <= 15;
+    return inSpan && (x == 1 || x == 15 || y == 1 || y == 15);
+}
+
+} // namespace
+
+class TestImages : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void cacheKeyIsTheRequestedName();
+    void builtInImagesWinOverThePackage();
+    void lookupOrder_data();
+    void lookupOrder();
+    void undecodableImagesAreNotCached();
+    void decodedSizeLimit_data();
+    void decodedSizeLimit();
+
+    void builtInImages_data();
+    void builtInImages();
+    void squareOutlinesAreNotAntialiased_data();
+    void squareOutlinesAreNotAntialiased();
+
+private:
+    // A fresh manager with a package of `entries` loaded (none when empty).
+    std::unique_ptr<VTLQResourceManager> managerWith(const QVector<VTLQTest::ZipEntry>& entries);
+
+    std::unique_ptr<QTemporaryDir> m_workingDir;
+    QTemporaryDir m_packageDir;
+};
+
+void TestImages::init()
+{
+    // Every case starts in an empty working directory: loose files are looked up there.
+    m_workingDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_workingDir->isValid());
+    QVERIFY(QDir::setCurrent(m_workingDir->path()));
+}
+
+void TestImages::cleanup()
+{
+    QDir::setCurrent(QDir::tempPath());
+    m_workingDir.reset();
+}
+
+std::unique_ptr<VTLQResourceManager> TestImages::managerWith(const QVector<VTLQTest::ZipEntry>& entries)
+{
+    auto manager = std::make_unique<VTLQResourceManager>();
+    if (!entries.isEmpty()) {
+        const QString path = m_packageDir.filePath(QStringLiteral("images.data"));
+        QFile::remove(path);
+        if (!VTLQTest::writeZip(path, entries))
+            return nullptr;
+        manager->loadPackage(path);
+    }
+    return manager;
+}
+
+void TestImages::cacheKeyIsTheRequestedName()
+{
+    auto manager = managerWith({{"Images/Btn.PNG", VTLQTest::pngBytes(QSize(2, 2), Qt::red)}});
+    QVERIFY(manager);
+
+    QImage* asStored = manager->image("Images/Btn.PNG");
+    QImage* small = manager->image("images/btn.png");
+    QImage* backslashed = manager->image("IMAGES\\BTN.png");
+    QVERIFY(asStored && small && backslashed);
+    // One package entry, three names, three cache entries.
+    QVERIFY(asStored != small && small != backslashed && asStored != backslashed);
+    QCOMPARE(*asStored, *small);
+    QCOMPARE(asStored->pixelColor(1, 1), QColor(Qt::red));
+    // A name asked again is answered from the cache.
+    QCOMPARE(manager->image("images/btn.png"), small);
+    QCOMPARE(manager->image("Images/Btn.PNG"), asStored);
+}
+
+void TestImages::builtInImagesWinOverThePackage()
+{
+    auto manager = managerWith(
+        {{"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)}, {"style.json", "{\"style\": []}"}});
+    QVERIFY(manager);
+    manager->createDefaultImages();
+
+    const QImage* builtIn = manager->image("IDB_CHECKED");
+    QVERIFY(builtIn);
+    QCOMPARE(builtIn->pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(builtIn->pixelColor(1, 1), kBuiltInInk);
+    // The cache compares names exactly, the package without letter case.
+    const QImage* fromPackage = manager->image("idb_checked");
+    QVERIFY(fromPackage);
+    QCOMPARE(fromPackage->pixelColor(0, 0), QColor(Qt::red));
+}
+
+void TestImages::lookupOrder_data()
+{
+    // A null entry means "not there".
+    QTest::addColumn<QByteArray>("inPackage");
+    QTest::addColumn<QByteArray>("inWorkingDir");
+    QTest::addColumn<QByteArray>("inImagesDir");
+    QTest::addColumn<QString>("expected"); // "null", "undecodable" or the colour of the image
+
+    const QByteArray red = VTLQTest::pngBytes(QSize(3, 3), Qt::red);
+    const QByteArray blue = VTLQTest::pngBytes(QSize(3, 3), Qt::blue);
+    const QByteArray green = VTLQTest::pngBytes(QSize(3, 3), Qt::green);
+    const QByteArray garbage("this is no image");
+    const QByteArray huge = VTLQTest::pngClaiming(30000, 30000);
+    const QByteArray none;
+
+    QTest::newRow("package first") << red << blue << green << "#ffff0000";
+    QTest::newRow("working directory") << none << blue << green << "#ff0000ff";
+    QTest::newRow("images folder") << none << none << green << "#ff00ff00";
+    QTest::newRow("nowhere") << none << none << none << "null";
+    QTest::newRow("undecodable entry, loose file") << garbage << blue << none << "#ff0000ff";
+    QTest::newRow("undecodable entry, images folder") << garbage << none << green << "#ff00ff00";
+    QTest::newRow("undecodable entry, nothing else") << garbage << none << none << "null";
+    QTest::newRow("oversized entry, loose file") << huge << blue << none << "#ff0000ff";
+    // A loose file that exists is taken, decodable or not.
+    QTest::newRow("undecodable loose file") << none << garbage << green << "undecodable";
+    QTest::newRow("oversized loose file") << none << huge << green << "undecodable";
+}
+
+void TestImages::lookupOrder()
+{
+    QFETCH(QByteArray, inPackage);
+    QFETCH(QByteArray, inWorkingDir);
+    QFETCH(QByteArray, inImagesDir);
+    QFETCH(QString, expected);
+
+    if (!inWorkingDir.isNull())
+        QVERIFY(writeFile("logo.png", inWorkingDir));
+    if (!inImagesDir.isNull())
+        QVERIFY(writeFile("images/logo.png", inImagesDir));
+    QVector<VTLQTest::ZipEntry> entries{{"style.json", "{\"style\": []}"}};
+    if (!inPackage.isNull())
+        entries.push_back({"logo.png", inPackage});
+    auto manager = managerWith(entries);
+    QVERIFY(manager);
+
+    QCOMPARE(outcome(manager->image("logo.png")), expected);
+}
+
+void TestImages::undecodableImagesAreNotCached()
+{
+    auto manager = managerWith({});
+    QVERIFY(writeFile("late.png", "not yet an image"));
+    QCOMPARE(outcome(manager->image("late.png")), QStringLiteral("undecodable"));
+
+    QVERIFY(writeFile("late.png", VTLQTest::pngBytes(QSize(2, 2), Qt::blue)));
+    QImage* decoded = manager->image("late.png");
+    QCOMPARE(outcome(decoded), QStringLiteral("#ff0000ff"));
+    // Once decoded it stays, whatever happens to the file.
+    QVERIFY(QFile::remove("late.png"));
+    QCOMPARE(manager->image("late.png"), decoded);
+}
+
+void TestImages::decodedSizeLimit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decodes");
+    // 8192 x 4096 ARGB pixels are exactly 128 MiB.
+    QTest::newRow("at the limit") << QSize(8192, 4096) << true;
+    QTest::newRow("one row past the limit") << QSize(8192, 4097) << false;
+}
+
+void TestImages::decodedSizeLimit()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decodes);
+
+    // Real image data throughout: past the limit nothing but the size keeps it from decoding.
+    auto manager =
+        managerWith({{"style.json", "{\"style\": []}"},
+                     {"edge.png", VTLQTest::transparentPng(quint32(size.width()), quint32(size.height()))}});
+    QVERIFY(manager);
+    const QImage* image = manager->image("edge.png");
+    if (decodes) {
+        QVERIFY(image);
+        QCOMPARE(image->size(), size);
+    } else {
+        QVERIFY(!image);
+    }
+}
+
+void TestImages::builtInImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVector<QPoint>>("inked"); // mostly covered, in the built-in grey
+    QTest::addColumn<QVector<QPoint>>("clear"); // fully transparent
+
+    const QVector<QPoint> ring{{8, 1}, {1, 8}, {14, 7}, {7, 14}};
+    const QVector<QPoint> corners{{0, 0}, {15, 0}, {0, 15}, {15, 15}};
+    const QVector<QPoint> box{{1, 1}, {15, 1}, {1, 15}, {15, 15}, {8, 1}, {1, 8}, {15, 8}, {8, 15}};
+
+    QTest::newRow("IDB_UNSELECT") << "IDB_UNSELECT" << ring
+                                  << corners + QVector<QPoint>{{8, 8}, {5, 8}, {8, 11}};
+    // The disc fills the middle; a transparent gap separates it from the ring.
+    QTest::newRow("IDB_SELECTED") << "IDB_SELECTED"
+                                  << ring + QVector<QPoint>{{8, 8}, {6, 6}, {10, 10}, {5, 8}}
+                                  << corners + QVector<QPoint>{{2, 8}, {8, 2}, {13, 8}};
+    QTest::newRow("IDB_UNCHECK") << "IDB_UNCHECK" << box
+                                 << QVector<QPoint>{{0, 0}, {0, 8}, {8, 0}, {8, 8}, {2, 2}, {14, 14}};
+    // The tick runs (4, 9) -> (8, 13) -> (14, 3).
+    QTest::newRow("IDB_CHECKED") << "IDB_CHECKED" << box + QVector<QPoint>{{7, 12}, {10, 8}, {12, 5}, {13, 3}}
+                                 << QVector<QPoint>{{0, 0}, {8, 8}, {4, 5}, {11, 12}, {2, 2}, {14, 14}};
+}
+
+void TestImages::builtInImages()
+{
+    QFETCH(QString, name);
+    QFETCH(QVector<QPoint>, inked);
+    QFETCH(QVector<QPoint>, clear);
+
+    VTLQResourceManager manager;
+    manager.createDefaultImages();
+    const QImage* image = manager.image(name);
+    QVERIFY(image);
+    QCOMPARE(image->size(), QSize(16, 16));
+    QCOMPARE(image->format(), QImage::Format_ARGB32);
+    for (const QPoint& at : inked) {
+        const QColor pixel = image->pixelColor(at);
+        QVERIFY2(pixel.alpha() >= 0x70, qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+        QVERIFY2(qAbs(pixel.red() - 0xcc) <= 4 && pixel.red() == pixel.green() &&
+                     pixel.green() == pixel.blue(),
+                 qPrintable(pixel.name()));
+    }
+    for (const QPoint& at : clear)
+        QVERIFY2(image->pixelColor(at).alpha() == 0,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+}
+
+void TestImages::squareOutlinesAreNotAntialiased_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("IDB_UNCHECK") << "IDB_UNCHECK";
+    QTest::newRow("IDB_CHECKED") << "IDB_CHECKED";
+}
+
+void TestImages::squareOutlinesAreNotAntialiased()
+{
+    QFETCH(QString, name);
+    VTLQResourceManager manager;
+    manager.createDefaultImages();
+    const QImage* image = manager.image(name);
+    QVERIFY(image);
+    // The outline of (1, 1, 14, 14) is hard-edged; only the tick inside it is antialiased.
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (isOnSquareOutline(x, y))
+                QCOMPARE(image->pixelColor(x, y), kBuiltInInk);
+            else if (x == 0 || y == 0)
+                QCOMPARE(image->pixelColor(x, y).alpha(), 0);
+        }
+    }
+}
+
+QTEST_MAIN(TestImages)
+#include "tst_images.moc"

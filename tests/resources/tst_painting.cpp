@@ -1,0 +1,543 @@
+// Skin painting checked pixel by pixel in a QImage: fills, border lines, rounded corners,
+// nine-patch pieces, icons and text.
+#include "VTLQTestSupport.h"
+
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+#include "VTLQResourceManager.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace VTLQtLib;
+
+Q_DECLARE_METATYPE(VTLQtLib::VTLQIconPlacement)
+
+namespace {
+
+const QColor kBackground(0x80, 0x80, 0x80);
+const QColor kFill(0, 200, 0);
+const QColor kLine(220, 0, 0);
+const QColor kMarker(255, 255, 0);
+
+// Margins of the nine-patch test image and the colour of each of its nine regions.
+constexpr int kL = 4, kR = 6, kT = 3, kB = 7, kSide = 30;
+
+QImage canvas(const QSize& size, const QColor& background, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
+    return image;
+}
+
+// A 30 x 30 image of nine plain regions; the centre region's first row and first column are
+// marked, so that its scaling and tiling show.
+QImage ninePatchSource()
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32);
+    const int xs[] = {0, kL, kSide - kR, kSide};
+    const int ys[] = {0, kT, kSide - kB, kSide};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QColor colour(40 + 60 * column, 40 + 60 * row, 200 - 20 * (row * 3 + column));
+            for (int y = ys[row]; y < ys[row + 1]; ++y)
+                for (int x = xs[column]; x < xs[column + 1]; ++x)
+                    image.setPixelColor(x, y, colour);
+        }
+    }
+    for (int i = kL; i < kSide - kR; ++i)
+        image.setPixelColor(i, kT, kMarker);
+    for (int i = kT; i < kSide - kB; ++i)
+        image.setPixelColor(kL, i, kMarker);
+    return image;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The nine pieces as the skin format defines them, drawn naively pixel by pixel.
+QImage expectedNinePatch(const QImage* source, int L, int R, int T, int B, const QRect& target, bool tiled,
+                         const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(kBackground);
+    const int x = target.x(), y = target.y(), w = target.width(), h = target.height();
+    if (!source || w == 0 || h == 0)
+        return image;
+    const int iw = source->width(), ih = source->height();
+    struct Piece {
+        bool wanted;
+        QRect to, from;
+    };
+    const Piece pieces[] = {
+        {T != 0, {x + L, y, w - L - R, T}, {L, 0, iw - L - R, T}},
+        {B != 0, {x + L, y + h - B, w - L - R, B}, {L, ih - B, iw - L - R, B}},
+        {L != 0, {x, y + T, L, h - T - B}, {0, T, L, ih - T - B}},
+        {R != 0, {x + w - R, y + T, R, h - T - B}, {iw - R, T, R, ih - T - B}},
+        {T && L, {x, y, L, T}, {0, 0, L, T}},
+        {T && R, {x + w - R, y, R, T}, {iw - R, 0, R, T}},
+        {B && L, {x, y + h - B, L, B}, {0, ih - B, L, B}},
+        {B && R, {x + w - R, y + h - B, R, B}, {iw - R, ih - B, R, B}},
+        {true, {x + L, y + T, w - L - R, h - T - B}, {L, T, iw - L - R, ih - T - B}},
+    };
+    for (const Piece& piece : pieces) {
+        const bool centre = &piece == &pieces[8];
+        if (!piece.wanted || !piece.to.isValid() || !piece.from.isValid())
+            continue;
+        for (int ty = 0; ty < piece.to.height(); ++ty) {
+            for (int tx = 0; tx < piece.to.width(); ++tx) {
+                const int sx =
+                    centre && tiled ? tx % piece.from.width() : tx * piece.from.width() / piece.to.width();
+                const int sy =
+                    centre && tiled ? ty % piece.from.height() : ty * piece.from.height() / piece.to.height();
+                const QPoint at = piece.to.topLeft() + QPoint(tx, ty);
+                if (image.rect().contains(at))
+                    image.setPixelColor(at, source->pixelColor(piece.from.topLeft() + QPoint(sx, sy)));
+            }
+        }
+    }
+    return image;
+}
+
+// The first point where two images differ, for a readable failure.
+QString firstDifference(const QImage& actual, const QImage& expected)
+{
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixelColor(x, y).name(QColor::HexArgb),
+                         expected.pixelColor(x, y).name(QColor::HexArgb));
+        }
+    }
+    return QString();
+}
+
+// The bounding box of every pixel that differs from `background`.
+QRect inkBox(const QImage& image, const QColor& background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background.rgba())
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+VTLQFontStyle textStyle()
+{
+    VTLQFontStyle style;
+    style.family = QStringLiteral("DejaVu Sans");
+    style.size = 16;
+    style.colour = Qt::black;
+    style.hor = 0;
+    style.ver = 1;
+    return style;
+}
+
+QImage textImage(const QSize& size, const QString& text, const VTLQFontStyle& style, const QRect& rect)
+{
+    return canvas(size, Qt::transparent, [&](QPainter& p) { drawText(&p, text, style, rect); });
+}
+
+} // namespace
+
+class TestPainting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void edgeLines_data();
+    void edgeLines();
+    void squareFillCoversTheRectangle();
+    void roundedFill();
+    void roundedBorderLiesInsideTheFill();
+    void gradientRunsAcrossTheRectangle();
+    void translucentFill();
+    void nothingIsPaintedWhenDrawIsOff();
+
+    void ninePatch_data();
+    void ninePatch();
+
+    void icons_data();
+    void icons();
+
+    void elisionLeavesTwoPixels();
+    void elidedAgainstWrapped();
+    void fontColourIsOpaque();
+    void verticalTextReadsTopToBottom();
+    void verticalTextIsNeverElided();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPainting::initTestCase()
+{
+    // Painting takes its images from the process-wide manager.
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(VTLQTest::writeZip(m_dir.filePath("paint.data"),
+                               {{"style.json", "{\"style\": []}"},
+                                {"nine.png", pngOf(ninePatchSource())},
+                                {"icon.png", VTLQTest::pngBytes(QSize(4, 3), Qt::red)}}));
+    QVERIFY(VTLQResourceManager::instance().loadPackage(m_dir.filePath("paint.data")));
+    QVERIFY(VTLQResourceManager::instance().image("nine.png"));
+}
+
+void TestPainting::edgeLines_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("borderSize");
+
+    QTest::newRow("bottom only") << false << false << false << true << true << 1;
+    QTest::newRow("top only") << false << true << false << false << true << 1;
+    QTest::newRow("left and right") << true << false << true << false << true << 1;
+    QTest::newRow("all but left") << false << true << true << true << true << 1;
+    QTest::newRow("all four: one rectangle") << true << true << true << true << true << 1;
+    QTest::newRow("border off") << true << true << true << true << false << 1;
+    QTest::newRow("border size 0") << true << false << true << true << true << 0;
+}
+
+void TestPainting::edgeLines()
+{
+    QFETCH(bool, left);
+    QFETCH(bool, top);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    QFETCH(bool, border);
+    QFETCH(int, borderSize);
+
+    VTLQImageStyle style;
+    style.fillColour = kFill;
+    style.borderColour = kLine;
+    style.border = border;
+    style.borderSize = borderSize;
+    style.leftBorder = left;
+    style.topBorder = top;
+    style.rightBorder = right;
+    style.bottomBorder = bottom;
+    const QRect rect(2, 3, 10, 8);
+    const QImage image =
+        canvas(QSize(16, 14), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+
+    // One-pixel lines run along the rectangle's first and last rows and columns, end to end.
+    const bool lines = border && borderSize == 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor expected = kBackground;
+            if (rect.contains(x, y)) {
+                const bool onLine = (bottom && y == rect.bottom()) || (top && y == rect.top()) ||
+                                    (right && x == rect.right()) || (left && x == rect.left());
+                expected = lines && onLine ? kLine : kFill;
+            }
+            QVERIFY2(image.pixelColor(x, y) == expected,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestPainting::squareFillCoversTheRectangle()
+{
+    VTLQImageStyle style; // default-constructed: a white rectangle without border
+    const QImage image =
+        canvas(QSize(12, 10), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 1, 2, 9, 7); });
+    QCOMPARE(inkBox(image, kBackground), QRect(1, 2, 9, 7));
+    QCOMPARE(image.pixelColor(1, 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(9, 8), QColor(Qt::white));
+}
+
+void TestPainting::roundedFill()
+{
+    VTLQImageStyle style;
+    style.fillColour = kFill;
+    style.round = 6;
+    style.border = false;
+    const QRect rect(10, 10, 40, 20);
+    const QImage image =
+        canvas(QSize(60, 40), Qt::transparent, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+
+    // Corners are cut by the radius; straight edges and the inside are covered in full.
+    for (const QPoint& corner : {QPoint(10, 10), QPoint(49, 10), QPoint(10, 29), QPoint(49, 29)})
+        QVERIFY2(image.pixelColor(corner).alpha() < 0x20,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(corner.x()).arg(corner.y())));
+    for (const QPoint& inside : {QPoint(30, 10), QPoint(30, 29), QPoint(10, 20), QPoint(49, 20),
+                                 QPoint(30, 20), QPoint(13, 13), QPoint(46, 26)})
+        QCOMPARE(image.pixelColor(inside), kFill);
+    QCOMPARE(inkBox(image, Qt::transparent), rect);
+}
+
+void TestPainting::roundedBorderLiesInsideTheFill()
+{
+    VTLQImageStyle style;
+    style.fillColour = kFill;
+    style.borderColour = kLine;
+    style.round = 6;
+    style.borderSize = 2;
+    const QRect rect(10, 10, 60, 30);
+    const QImage image =
+        canvas(QSize(80, 50), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+
+    // The outline follows the rectangle inset by the border size, with the fill outside it.
+    QCOMPARE(image.pixelColor(40, 10), kFill);
+    QCOMPARE(image.pixelColor(40, 11), kLine);
+    QCOMPARE(image.pixelColor(40, 12), kLine);
+    QCOMPARE(image.pixelColor(40, 13), kFill);
+    QCOMPARE(image.pixelColor(10, 25), kFill);
+    QCOMPARE(image.pixelColor(11, 25), kLine);
+    QCOMPARE(image.pixelColor(12, 25), kLine);
+    QCOMPARE(image.pixelColor(13, 25), kFill);
+    QCOMPARE(image.pixelColor(40, 37), kLine);
+    QCOMPARE(image.pixelColor(40, 39), kFill);
+}
+
+void TestPainting::gradientRunsAcrossTheRectangle()
+{
+    VTLQImageStyle style;
+    style.fillColour = Qt::red;
+    style.gradientEndColour = Qt::blue;
+    style.gradient = true;
+    style.border = false;
+    const QImage image =
+        canvas(QSize(120, 6), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 10, 1, 100, 4); });
+
+    auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
+               qAbs(a.blue() - b.blue()) <= 4;
+    };
+    QVERIFY(near(image.pixelColor(10, 2), Qt::red));
+    QVERIFY(near(image.pixelColor(60, 2), QColor(127, 0, 127)));
+    QVERIFY(near(image.pixelColor(109, 2), Qt::blue));
+    QCOMPARE(image.pixelColor(9, 2), kBackground);
+    QCOMPARE(image.pixelColor(110, 2), kBackground);
+}
+
+void TestPainting::translucentFill()
+{
+    VTLQResourceManager manager;
+    Json::Value styles;
+    const char text[] = R"([{"type": 1, "name": "glass", "drawImg": false, "clr": "80ff0000"}])";
+    QVERIFY(parseJson(text, text + sizeof text - 1, styles));
+    manager.loadStyles(styles);
+    VTLQImageStyle style;
+    QVERIFY(manager.findImageStyle("glass", style));
+
+    const QImage image =
+        canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    const QColor pixel = image.pixelColor(4, 4);
+    QCOMPARE(pixel.red(), 255);
+    QVERIFY(qAbs(pixel.green() - 127) <= 1 && qAbs(pixel.blue() - 127) <= 1);
+}
+
+void TestPainting::nothingIsPaintedWhenDrawIsOff()
+{
+    VTLQImageStyle style;
+    style.draw = false;
+    const QImage image =
+        canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    QVERIFY(inkBox(image, kBackground).isNull());
+}
+
+void TestPainting::ninePatch_data()
+{
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<QVector<int>>("margins"); // left, right, top, bottom
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<bool>("tiled");
+    QTest::addColumn<QSize>("canvasSize");
+
+    const QVector<int> all{kL, kR, kT, kB};
+    // Sizes are chosen so that every stretched piece is either plain or scaled exactly twice.
+    QTest::newRow("all margins, centre stretched")
+        << "nine.png" << all << QRect(3, 2, 50, 50) << false << QSize(60, 60);
+    // The centre source is 20 wide: over 30 pixels that is two columns, the second cut to 10.
+    QTest::newRow("all margins, centre tiled")
+        << "nine.png" << all << QRect(3, 2, 40, 35) << true << QSize(50, 45);
+    QTest::newRow("no margins, stretched")
+        << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 60, 60) << false << QSize(64, 64);
+    QTest::newRow("no margins, tiled")
+        << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 75, 45) << true << QSize(80, 50);
+    QTest::newRow("top and left margins only")
+        << "nine.png" << QVector<int>{kL, 0, kT, 0} << QRect(1, 1, 56, 57) << false << QSize(60, 60);
+    // The centre source is the single marked pixel (4, 3): tens of thousands of tiles.
+    QTest::newRow("one-pixel tile over a large centre")
+        << "nine.png" << QVector<int>{kL, 25, kT, 26} << QRect(0, 0, 429, 429) << true << QSize(430, 430);
+    QTest::newRow("target smaller than the margins")
+        << "nine.png" << all << QRect(2, 2, 8, 8) << false << QSize(12, 12);
+    QTest::newRow("zero width") << "nine.png" << all << QRect(2, 2, 0, 10) << false << QSize(12, 12);
+    QTest::newRow("missing image") << "nothing.png" << all << QRect(2, 2, 10, 10) << false << QSize(12, 12);
+}
+
+void TestPainting::ninePatch()
+{
+    QFETCH(QString, imageName);
+    QFETCH(QVector<int>, margins);
+    QFETCH(QRect, target);
+    QFETCH(bool, tiled);
+    QFETCH(QSize, canvasSize);
+
+    VTLQImageStyle style;
+    style.colourOnly = false;
+    style.imageName = imageName;
+    style.marginLeft = margins[0];
+    style.marginRight = margins[1];
+    style.marginTop = margins[2];
+    style.marginBottom = margins[3];
+    style.repeatCenter = tiled;
+    const QImage image =
+        canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
+
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0],
+                                              margins[1], margins[2], margins[3], target, tiled, canvasSize);
+    const QString difference = firstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPainting::icons_data()
+{
+    QTest::addColumn<VTLQIconPlacement>("placement");
+    QTest::addColumn<QPoint>("topLeft");
+
+    // The icon is 4 x 3, the rectangle (10, 12, 15, 16).
+    QTest::newRow("left, top") << VTLQIconPlacement{0, 0, 0, 0} << QPoint(10, 12);
+    QTest::newRow("centred, integer division") << VTLQIconPlacement{0, 0, 1, 1} << QPoint(15, 18);
+    QTest::newRow("right, bottom") << VTLQIconPlacement{0, 0, 2, 2} << QPoint(21, 25);
+    QTest::newRow("centred with offset") << VTLQIconPlacement{2, -3, 1, 1} << QPoint(17, 15);
+    QTest::newRow("other codes: position 0") << VTLQIconPlacement{3, 4, 5, -1} << QPoint(3, 4);
+}
+
+void TestPainting::icons()
+{
+    QFETCH(VTLQIconPlacement, placement);
+    QFETCH(QPoint, topLeft);
+
+    const QImage image = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
+        drawIcon(&p, "icon.png", placement, QRect(10, 12, 15, 16));
+    });
+    QCOMPARE(inkBox(image, kBackground), QRect(topLeft, QSize(4, 3)));
+    QCOMPARE(image.pixelColor(topLeft), QColor(Qt::red));
+
+    const QImage none = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
+        drawIcon(&p, "no-icon.png", placement, QRect(10, 12, 15, 16));
+    });
+    QVERIFY(inkBox(none, kBackground).isNull());
+}
+
+void TestPainting::elisionLeavesTwoPixels()
+{
+    const VTLQFontStyle style = textStyle();
+    const QString text = QStringLiteral("Dashboard");
+    const int width = textSize(style, text).width();
+    const QSize size(width + 40, 30);
+
+    // A text fits when it is no wider than the rectangle less two pixels.
+    const QImage whole = textImage(size, text, style, QRect(0, 0, width + 40, 30));
+    const QImage fits = textImage(size, text, style, QRect(0, 0, width + 2, 30));
+    const QImage elided = textImage(size, text, style, QRect(0, 0, width + 1, 30));
+    QCOMPARE(fits, whole);
+    QVERIFY(elided != whole);
+    QVERIFY(inkBox(elided, Qt::transparent).right() < width + 1);
+
+    VTLQFontStyle never = style;
+    never.elideMode = 3;
+    QCOMPARE(textImage(size, text, never, QRect(0, 0, width + 1, 30)), whole);
+}
+
+void TestPainting::elidedAgainstWrapped()
+{
+    VTLQFontStyle style = textStyle();
+    style.ver = 0;
+    const QString text = QStringLiteral("Regional statistics of five provinces");
+    const int lineHeight = textSize(style, text).height();
+    const QRect rect(0, 0, 90, 5 * lineHeight);
+
+    // Elided: one line that ends inside the rectangle. Whole: the words wrap onto more lines.
+    const QRect elided = inkBox(textImage(rect.size(), text, style, rect), Qt::transparent);
+    QVERIFY(!elided.isNull());
+    QVERIFY(elided.bottom() < lineHeight);
+    QVERIFY(elided.right() < rect.width() - 2);
+
+    style.elideMode = 3;
+    const QRect whole = inkBox(textImage(rect.size(), text, style, rect), Qt::transparent);
+    QVERIFY(whole.bottom() > 2 * lineHeight);
+}
+
+void TestPainting::fontColourIsOpaque()
+{
+    VTLQResourceManager manager;
+    Json::Value styles;
+    const char text[] = R"([{"type": 2, "name": "caption", "clr": "80ff0000", "size": 20,
+                             "family": "DejaVu Sans", "hor": 0, "ver": 0}])";
+    QVERIFY(parseJson(text, text + sizeof text - 1, styles));
+    manager.loadStyles(styles);
+    VTLQFontStyle style;
+    QVERIFY(manager.findFontStyle("caption", style));
+
+    const QImage image = textImage(QSize(80, 30), QStringLiteral("MMM"), style, QRect(0, 0, 80, 30));
+    // The cores of the strokes are fully covered: there the colour shows as it is painted.
+    QColor strongest(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > strongest.alpha())
+                strongest = image.pixelColor(x, y);
+    QCOMPARE(strongest, QColor(Qt::red));
+}
+
+void TestPainting::verticalTextReadsTopToBottom()
+{
+    VTLQFontStyle style = textStyle();
+    const QString text = QStringLiteral("Panoptra");
+    const QRect rect(0, 0, 24, 120);
+
+    VTLQFontStyle vertical = style;
+    vertical.isHor = false;
+    const QImage image = textImage(rect.size(), text, vertical, rect);
+
+    // The same text laid out horizontally over the rectangle's height, turned clockwise.
+    style.elideMode = 3;
+    const QImage horizontal =
+        textImage(QSize(rect.height(), rect.width()), text, style, QRect(0, 0, rect.height(), rect.width()));
+    const QImage turned = horizontal.transformed(QTransform().rotate(90));
+    const QString difference = firstDifference(image, turned);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    const QRect ink = inkBox(image, Qt::transparent);
+    QVERIFY(ink.top() < 4);
+    QVERIFY(qAbs(ink.height() - textSize(style, text).width()) <= 3);
+    QVERIFY(ink.width() < rect.width());
+}
+
+void TestPainting::verticalTextIsNeverElided()
+{
+    VTLQFontStyle style = textStyle();
+    style.isHor = false;
+    const QString text = QStringLiteral("Gross regional product by sector");
+    QVERIFY(textSize(style, text).width() > 60);
+
+    // Cut at the rectangle's end, not shortened with an ellipsis.
+    const QImage shortStrip = textImage(QSize(24, 60), text, style, QRect(0, 0, 24, 60));
+    const QImage longStrip = textImage(QSize(24, 400), text, style, QRect(0, 0, 24, 400));
+    QCOMPARE(shortStrip, longStrip.copy(0, 0, 24, 60));
+}
+
+QTEST_MAIN(TestPainting)
+#include "tst_painting.moc"
