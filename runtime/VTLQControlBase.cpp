@@ -59,6 +59,21 @@ int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
     }
 }
 
+// True when applyLayout will give the control its geometry: layout kinds 0, 1 and 3 (also
+// the fixed geometry of an element without "layout"), once the control has a parent.
+bool layoutPlaces(const Json::Value& element, const QWidget* widget)
+{
+    if (!widget->parentWidget())
+        return false;
+    int kind = VTLQControlBase::FixedLayout;
+    if (const Json::Value* layout = jsonMember(element, "layout")) {
+        kind = VTLQControlBase::AnchorLayout;
+        jsonReadInt(*layout, "type", kind);
+    }
+    return kind == VTLQControlBase::AnchorLayout || kind == VTLQControlBase::MarginLayout ||
+           kind == VTLQControlBase::FixedLayout;
+}
+
 } // namespace
 
 IVTLQControlBase* controlOf(QObject* object)
@@ -78,6 +93,11 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
     if (jsonReadText(element, "tooltip", text))
         widget->setToolTip(text);
     bool flag = true;
+    // Qt sizes a child that was never resized to its size hint when it is first shown, which
+    // for a control with text means laying the text out. When the layout sets the geometry
+    // anyway that is wasted (a quarter of the loader's time for a window of buttons).
+    if (layoutPlaces(element, widget))
+        widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
     if (jsonReadBool(element, "visibility", flag))
         widget->setVisible(flag);

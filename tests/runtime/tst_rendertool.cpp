@@ -1,0 +1,194 @@
+// vtlq-render on a small package: the picture's pixels, the control listing, states, and the
+// messages and exit codes of what can go wrong.
+#include "VTLQTestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using PixelChecks = QVector<QPair<QPoint, QColor>>;
+
+const QColor kBack(0x10, 0x20, 0x30);
+const QColor kNormal(0, 0, 255);
+const QColor kHover(0, 255, 0);
+const QColor kPressed(255, 0, 0);
+const QColor kDisabled(0x40, 0x40, 0x40);
+const QColor kPanel(128, 128, 128); // a container without a style
+
+const char kStyles[] = R"({"style": [
+    {"name": "rtBack", "type": 1, "drawImg": false, "clr": "ff102030"},
+    {"name": "rtNormal", "type": 1, "drawImg": false, "clr": "ff0000ff"},
+    {"name": "rtHover", "type": 1, "drawImg": false, "clr": "ff00ff00"},
+    {"name": "rtPressed", "type": 1, "drawImg": false, "clr": "ffff0000"},
+    {"name": "rtDisabled", "type": 1, "drawImg": false, "clr": "ff404040"}]})";
+
+// A background following the window, a fixed button, and a row of two unnamed canvases
+// anchored to the bottom-right corner.
+const char kWindow[] = R"({"w": 200, "h": 100, "elements": [
+    {"type": "qtcontainer", "name": "back", "layout": {"type": 1}, "style": [["rtBack", 0, 0]], "child": [
+        {"type": "qtbutton", "name": "ok", "x": 10, "y": 10, "w": 40, "h": 20,
+         "style": [["rtNormal", 0, 0], ["rtHover", 0, 1], ["rtPressed", 0, 2], ["rtDisabled", 0, 3]]},
+        {"type": "qtcontainer", "name": "row", "w": 100, "h": 30,
+         "layout": {"type": 0, "hor": 2, "ver": 2, "x": 5, "y": 5}, "attr": {"childLayout": 0, "space": 4},
+         "child": [{"type": "canvas", "w": 20, "h": 10}, {"type": "canvas", "w": 20, "h": 10}]}]}]})";
+
+const QStringList kListing = {
+    "0 qtcontainer back 0 0 200 100", "1 qtbutton ok 10 10 40 20", "1 qtcontainer row 95 65 100 30",
+    "2 canvas - 4 0 20 10",           "2 canvas - 28 0 20 10",
+};
+
+} // namespace
+
+class TestRenderTool : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rendering_data();
+    void rendering();
+    void failures_data();
+    void failures();
+
+private:
+    // Runs the tool with @PKG, @DIR and @OUT replaced; false when it did not finish.
+    bool run(QStringList arguments);
+
+    QTemporaryDir m_dir;
+    QString m_package;
+    QString m_output;
+    int m_exitCode = -1;
+    QStringList m_stdout;
+    QString m_stderr;
+};
+
+void TestRenderTool::initTestCase()
+{
+    m_package = m_dir.filePath(QStringLiteral("render.data"));
+    QVERIFY(VTLQTest::writeZip(m_package, {{"style.json", kStyles},
+                                           {"Win.json", kWindow},
+                                           {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"}}));
+    QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
+                               {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
+    // --dir finds Panoptra.data and loose descriptions in the folder it names.
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("skin")));
+    QVERIFY(QFile::copy(m_package, m_dir.filePath(QStringLiteral("skin/Panoptra.data"))));
+    QFile loose(m_dir.filePath(QStringLiteral("skin/Loose.json")));
+    QVERIFY(loose.open(QIODevice::WriteOnly));
+    loose.write(R"({"w": 30, "h": 20, "elements": [{"type": "qtbutton", "name": "loose", "w": 30, "h": 20,
+                    "style": [["rtHover", 0, 0]]}]})");
+}
+
+bool TestRenderTool::run(QStringList arguments)
+{
+    m_output = m_dir.filePath(QStringLiteral("out.png"));
+    QFile::remove(m_output);
+    arguments.replaceInStrings(QStringLiteral("@PKG"), m_package);
+    arguments.replaceInStrings(QStringLiteral("@DIR"), m_dir.filePath(QStringLiteral("skin")));
+    arguments.replaceInStrings(QStringLiteral("@OUT"), m_output);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral(VTLQ_RENDER_PATH), arguments);
+    if (!process.waitForFinished(60000))
+        return false;
+    m_exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    m_stdout = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    m_stderr = QString::fromUtf8(process.readAllStandardError());
+    return true;
+}
+
+void TestRenderTool::rendering_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("listing");
+    QTest::addColumn<QSize>("size"); // 0 x 0: no picture
+    QTest::addColumn<PixelChecks>("pixels");
+
+    const QStringList package = {"--package", "@PKG"};
+    const PixelChecks asDescribed = {
+        {{5, 5}, kBack}, {{30, 20}, kNormal}, {{150, 90}, kPanel}, {{194, 94}, kPanel}, {{199, 99}, kBack}};
+    QTest::newRow("picture and listing") << package + QStringList{"--list", "Win.json", "@OUT"} << kListing
+                                         << QSize(200, 100) << asDescribed;
+    QTest::newRow("picture only") << package + QStringList{"Win.json", "@OUT"} << QStringList() << QSize(200, 100)
+                                  << asDescribed;
+    QTest::newRow("listing only") << package + QStringList{"--list", "Win.json"} << kListing << QSize(0, 0)
+                                  << PixelChecks();
+    QTest::newRow("resized window re-lays out")
+        << package + QStringList{"--size", "300x150", "--list", "Win.json", "@OUT"}
+        << QStringList{"0 qtcontainer back 0 0 300 150", "1 qtbutton ok 10 10 40 20",
+                       "1 qtcontainer row 195 115 100 30", "2 canvas - 4 0 20 10", "2 canvas - 28 0 20 10"}
+        << QSize(300, 150) << PixelChecks{{{250, 140}, kPanel}, {{150, 90}, kBack}, {{30, 20}, kNormal}};
+    QTest::newRow("hover") << package + QStringList{"--state", "ok=hover", "Win.json", "@OUT"} << QStringList()
+                           << QSize(200, 100) << PixelChecks{{{30, 20}, kHover}};
+    QTest::newRow("pressed") << package + QStringList{"--state=ok=pressed", "Win.json", "@OUT"} << QStringList()
+                             << QSize(200, 100) << PixelChecks{{{30, 20}, kPressed}};
+    QTest::newRow("disabled") << package + QStringList{"--state", "ok=disabled", "Win.json", "@OUT"} << QStringList()
+                              << QSize(200, 100) << PixelChecks{{{30, 20}, kDisabled}};
+    QTest::newRow("folder with its package and a loose description")
+        << QStringList{"--dir", "@DIR", "--list", "Loose.json", "@OUT"} << QStringList{"0 qtbutton loose 0 0 30 20"}
+        << QSize(30, 20) << PixelChecks{{{15, 10}, kHover}};
+}
+
+void TestRenderTool::rendering()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, listing);
+    QFETCH(QSize, size);
+    QFETCH(PixelChecks, pixels);
+
+    QVERIFY(run(arguments));
+    QVERIFY2(m_exitCode == 0, qPrintable(m_stderr));
+    QCOMPARE(m_stdout, listing);
+    const QImage picture(m_output);
+    QCOMPARE(picture.size(), size);
+    for (const auto& check : pixels)
+        QCOMPARE(picture.pixelColor(check.first), check.second);
+}
+
+void TestRenderTool::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing package") << QStringList{"--package", "nosuch.data", "Win.json", "@OUT"} << 2
+                                     << "nosuch.data: no such file";
+    QTest::newRow("not a package") << QStringList{"--package", "skin/Loose.json", "Win.json", "@OUT"} << 2
+                                   << "not a resource package";
+    QTest::newRow("missing folder") << QStringList{"--dir", "nosuch", "Win.json", "@OUT"} << 2
+                                    << "--dir nosuch: no such folder";
+    QTest::newRow("missing description") << QStringList{"--package", "@PKG", "Nope.json", "@OUT"} << 1
+                                         << "window description \"Nope.json\" not found";
+    QTest::newRow("invalid JSON") << QStringList{"--package", "@PKG", "Broken.json", "@OUT"} << 1
+                                  << "render.data:Broken.json: not valid JSON: Line 1";
+    QTest::newRow("style sheet not valid JSON") << QStringList{"--package", "badstyle.data", "Win.json", "@OUT"} << 1
+                                                << "badstyle.data: style.json: not valid JSON: Line 1";
+    QTest::newRow("unknown control in --state")
+        << QStringList{"--package", "@PKG", "--state", "nosuch=hover", "Win.json", "@OUT"} << 1
+        << "no control named \"nosuch\"";
+    QTest::newRow("unknown state") << QStringList{"--package", "@PKG", "--state", "ok=glowing", "Win.json", "@OUT"} << 2
+                                   << "--state \"ok=glowing\"";
+    QTest::newRow("bad size") << QStringList{"--package", "@PKG", "--size", "200", "Win.json", "@OUT"} << 2
+                              << "--size \"200\"";
+    QTest::newRow("size beyond the window limit")
+        << QStringList{"--package", "@PKG", "--size", "9000x10", "Win.json", "@OUT"} << 2 << "--size \"9000x10\"";
+    QTest::newRow("unknown option") << QStringList{"--packages", "@PKG", "Win.json", "@OUT"} << 2
+                                    << "unknown option --packages";
+    QTest::newRow("no description") << QStringList{"--package", "@PKG"} << 2 << "no DESCRIPTION given";
+    QTest::newRow("nothing to do") << QStringList{"--package", "@PKG", "Win.json"} << 2 << "nothing to do";
+}
+
+void TestRenderTool::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    QVERIFY(run(arguments));
+    QCOMPARE(m_exitCode, exitCode);
+    QVERIFY2(m_stderr.contains(message), qPrintable(m_stderr));
+    QVERIFY(!QFile::exists(m_output));
+}
+
+QTEST_MAIN(TestRenderTool)
+#include "tst_rendertool.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace VTLQtTools {
+
+// Exit codes of vtlq-render.
+enum RenderExitCode {
+    kRendered = 0,
+    kRenderFailed = 1,     // the description is missing or not valid JSON, a --state names no control, the PNG
+                           // cannot be written, or the package's style.json is not valid JSON
+    kRenderUsageError = 2, // bad command line, or a package or folder that cannot be read
+};
+
+// A control to paint in a state other than its own: "--state NAME=STATE".
+struct StateRequest {
+    enum State { Hover = 1, Pressed = 2, Disabled = 3 };
+    QString controlName;
+    State state = Hover;
+};
+
+struct RenderOptions {
+    QString packagePath; // --package
+    QString folder;      // --dir
+    QSize size;          // --size; invalid: the description's own size
+    QVector<StateRequest> states;
+    bool list = false;
+    QString description;
+    QString outputPath; // empty: no picture
+};
+
+enum class ParseResult { Run, Help, Error };
+
+// Reads the arguments (without the program name) into `options`; `error` says what is
+// wrong when the result is Error.
+ParseResult parseRenderArguments(const QStringList& arguments, RenderOptions& options, QString& error);
+
+} // namespace VTLQtTools

@@ -1,0 +1,72 @@
+// vtlq-render: renders a window description offscreen with the library, as the program
+// would build it, for skin designers and CI without a display.
+#include "VTLQRenderJob.h"
+#include "VTLQRenderOptions.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] = "usage: vtlq-render [--package FILE | --dir FOLDER] [--size WxH] "
+                      "[--state NAME=hover|pressed|disabled]... [--list] DESCRIPTION [OUT.png]\n";
+
+const char kHelp[] = "Starts the control library as the program does, loads the resource package, builds the\n"
+                     "window description DESCRIPTION in a frameless window offscreen, shows it and writes a PNG\n"
+                     "of it to OUT.png.\n"
+                     "\n"
+                     "  --package FILE   the resource package (default: Panoptra.data in the working directory,\n"
+                     "                   when there is one)\n"
+                     "  --dir FOLDER     the working directory, where loose files (and Panoptra.data) are found\n"
+                     "  --size WxH       resize the window before rendering (default: the description's \"w\", \"h\")\n"
+                     "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
+                     "  --list           print the built controls on stdout, one per line, depth first:\n"
+                     "                   depth type-name object-name x y width height (\"-\" for no name)\n"
+                     "\n"
+                     "Problems go to stderr, one line each. Exit status: 0 rendered; 1 the description is missing\n"
+                     "or not valid JSON, style.json is not valid JSON, a --state names no control, or the PNG\n"
+                     "cannot be written; 2 usage error, or a package or folder that cannot be read.\n";
+
+// Qt's own messages pass through, except the offscreen platform's notes about what it
+// cannot do, which say nothing about the skin.
+void filterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    static const char* const kPlatformNoise[] = {"This plugin does not support", "QStandardPaths: "};
+    for (const char* noise : kPlatformNoise) {
+        if (message.startsWith(QLatin1String(noise)))
+            return;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "vtlq-render: Qt: %s\n", message.toUtf8().constData());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(filterQtMessages);
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+
+    VTLQtTools::RenderOptions options;
+    QString error;
+    switch (VTLQtTools::parseRenderArguments(arguments, options, error)) {
+    case VTLQtTools::ParseResult::Help:
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
+        return 0;
+    case VTLQtTools::ParseResult::Error:
+        std::fprintf(stderr, "vtlq-render: %s\n%s", error.toUtf8().constData(), kUsage);
+        return VTLQtTools::kRenderUsageError;
+    case VTLQtTools::ParseResult::Run:
+        break;
+    }
+    return VTLQtTools::renderDescription(options, stdout, stderr);
+}
