@@ -27,3 +27,8 @@ void registerApplicationTypes()
     for (const Registration& entry : kApplicationTypes)
         VTLQtLib::VTLQControlRegistry::instance().registerType(entry.name, entry.creator);
 }
+
+QString mapDocumentPath()
+{
+    return QStringLiteral(":/map/map/map.svg");
+}

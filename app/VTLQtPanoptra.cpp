@@ -1,5 +1,6 @@
 #include "VTLQtPanoptra.h"
 
+#include "VTLQApplicationTypes.h"
 #include "VTLQColumnChart.h"
 #include "VTLQLayoutLoader.h"
 #include "VTLQPieChart.h"
@@ -60,7 +61,7 @@ VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
     loadWindowDescription(this, QStringLiteral("MainFrame.json"));
     m_svgView = child<VTLQSvgView>("svgview");
     if (m_svgView)
-        m_svgView->loadSvg(QStringLiteral(":/map/map/map.svg"));
+        m_svgView->loadSvg(mapDocumentPath());
     m_btnClose = child<QPushButton>("btnClose");
     m_cbkMax = child<QCheckBox>("cbkMax");
     m_radMenu1 = child<QRadioButton>("radMenu1");

@@ -8,6 +8,7 @@
 #include "VTLQLayoutLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
+#include "VTLQSvgView.h"
 #include "VTLQWindow.h"
 
 #include <QApplication>
@@ -233,6 +234,9 @@ private:
         QApplication application(argc, argv);
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
+        // Map views show the application's map, as in the program; charts stay empty.
+        for (auto* map : window.findChildren<VTLQtLib::VTLQSvgView*>())
+            map->loadSvg(mapDocumentPath());
         window.show();
         QCoreApplication::processEvents();
         if (m_options.size.isValid()) {
