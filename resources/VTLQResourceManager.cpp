@@ -161,6 +161,11 @@ void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
         // A damaged entry keeps what could be extracted, the rest zero.
         const std::uint64_t extracted = reader.extractCurrent(bytes.get(), std::uint64_t(length));
         std::memset(bytes.get() + extracted, 0, std::size_t(length - std::int64_t(extracted)));
+        if (extracted < std::uint64_t(length))
+            m_report.damagedEntries.push_back(
+                {storedName, QStringLiteral("damaged: only %1 of %2 bytes could be extracted; the rest reads as zero")
+                                 .arg(extracted)
+                                 .arg(length)});
         m_loadedBytes += length;
         m_files.emplace(key, PackageFile{std::move(bytes), length});
     }

@@ -32,6 +32,7 @@ struct VTLQPackageReport {
     };
     QString failure; // why loadPackage returned false; empty when it returned true
     QVector<Entry> skippedEntries;
+    QVector<Entry> damagedEntries; // loaded, but not all of their bytes could be extracted
     QVector<Definition> ignoredStyles;
 };
 

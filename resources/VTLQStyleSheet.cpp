@@ -96,6 +96,9 @@ void VTLQResourceManager::loadStyles(const Json::Value& styles)
     } else if (styles.isObject()) {
         for (const std::string& key : styles.getMemberNames())
             readStyleDefinition(styles[key], QStringLiteral("style.%1").arg(QString::fromStdString(key)));
+    } else {
+        m_report.ignoredStyles.push_back(
+            {QStringLiteral("style"), QString(), QStringLiteral("neither an array nor an object: no styles read")});
     }
 }
 

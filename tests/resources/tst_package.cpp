@@ -391,6 +391,8 @@ void TestPackage::damagedEntryIsKeptAsZeros()
     QVERIFY(result);
     QCOMPARE(bytesOf(*manager, "lost.txt"), QByteArray(12, '\0'));
     QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
+    QCOMPARE(manager->lastReport().damagedEntries.size(), 1);
+    QCOMPARE(manager->lastReport().damagedEntries.first().storedName, QStringLiteral("lost.txt"));
 }
 
 QTEST_MAIN(TestPackage)

@@ -80,6 +80,8 @@ void printSkippedEntries(const QString& package, const VTLQPackageReport& report
         writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName)
                            + QStringLiteral(": not loaded: ") + entry.reason);
     }
+    for (const VTLQPackageReport::Entry& entry : report.damagedEntries)
+        writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName) + QStringLiteral(": ") + entry.reason);
 }
 
 // Lookups turn every backslash into a slash, so a key holding one is loaded but never found.

@@ -161,6 +161,8 @@ private:
         for (const auto& entry : report.skippedEntries)
             error(QStringLiteral("%1: warning: entry \"%2\" not loaded: %3")
                       .arg(m_package, entry.storedName, entry.reason));
+        for (const auto& entry : report.damagedEntries)
+            error(QStringLiteral("%1: warning: entry \"%2\" %3").arg(m_package, entry.storedName, entry.reason));
         for (const auto& definition : report.ignoredStyles)
             error(QStringLiteral("%1: warning: style.json: %2 \"%3\": ignored: %4")
                       .arg(m_package, definition.path, definition.name, definition.reason));
