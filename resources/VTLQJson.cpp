@@ -111,8 +111,9 @@ const Json::Value& jsonArray(const Json::Value& object, const char* key)
 bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error)
 {
     try {
+        // Comments are allowed (the reader's default features); they are not kept.
         Json::Reader reader;
-        if (reader.parse(begin, end, root, true))
+        if (reader.parse(begin, end, root, false))
             return true;
         if (error)
             *error = reader.getFormattedErrorMessages();
