@@ -61,12 +61,12 @@ int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
 
 // True when applyLayout will give the control its geometry: layout kinds 0, 1 and 3 (also
 // the fixed geometry of an element without "layout"), once the control has a parent.
-bool layoutPlaces(const Json::Value& element, const QWidget* widget)
+bool layoutPlaces(const Json::Value* layout, const QWidget* widget)
 {
     if (!widget->parentWidget())
         return false;
     int kind = VTLQControlBase::FixedLayout;
-    if (const Json::Value* layout = jsonMember(element, "layout")) {
+    if (layout) {
         kind = VTLQControlBase::AnchorLayout;
         jsonReadInt(*layout, "type", kind);
     }
@@ -96,15 +96,16 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
     // Qt sizes a child that was never resized to its size hint when it is first shown, which
     // for a control with text means laying the text out. When the layout sets the geometry
     // anyway that is wasted (a quarter of the loader's time for a window of buttons).
-    if (layoutPlaces(element, widget))
+    const Json::Value* layout = jsonMember(element, "layout");
+    if (layoutPlaces(layout, widget))
         widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
     if (jsonReadBool(element, "visibility", flag))
         widget->setVisible(flag);
     if (jsonReadBool(element, "enable", flag))
         widget->setEnabled(flag);
-    if (jsonHas(element, "layout")) {
-        readLayout(element);
+    if (layout) {
+        readLayout(element, *layout);
         return;
     }
     layoutKind = FixedLayout;
@@ -115,7 +116,11 @@ void VTLQControlBase::readLayout(const Json::Value& element)
 {
     static const Json::Value noLayout;
     const Json::Value* member = jsonMember(element, "layout");
-    const Json::Value& layout = member ? *member : noLayout;
+    readLayout(element, member ? *member : noLayout);
+}
+
+void VTLQControlBase::readLayout(const Json::Value& element, const Json::Value& layout)
+{
     layoutKind = AnchorLayout;
     jsonReadInt(layout, "type", layoutKind);
     switch (layoutKind) {

@@ -33,6 +33,7 @@ public:
     QWidget* widget;
 
 private:
+    void readLayout(const Json::Value& element, const Json::Value& layout);
     void readAnchorLayout(const Json::Value& element, const Json::Value& layout);
     void applyAnchorLayout(int parentWidth, int parentHeight);
 };
