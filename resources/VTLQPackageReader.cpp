@@ -77,7 +77,7 @@ int errorMemory(voidpf, voidpf)
     return 0;
 }
 
-bool startsWithAny(const std::string& name, std::size_t& cut)
+bool findParentStep(const std::string& name, std::size_t& cut)
 {
     // A parent step at the very start has no separator before it ("../x" and "..\\x").
     if (name.size() >= 3 && name[0] == '.' && name[1] == '.' && (name[2] == '/' || name[2] == '\\')) {
@@ -258,7 +258,7 @@ std::string VTLQPackageReader::cleanedName(const std::string& storedName)
             changed = true;
         }
         std::size_t cut = 0;
-        if (startsWithAny(name, cut)) {
+        if (findParentStep(name, cut)) {
             name.erase(0, cut);
             changed = true;
         }
