@@ -77,6 +77,7 @@ int errorMemory(voidpf, voidpf)
     return 0;
 }
 
+// Where the name's first parent-directory step ends, in `cut`; false when it has none.
 bool findParentStep(const std::string& name, std::size_t& cut)
 {
     // A parent step at the very start has no separator before it ("../x" and "..\\x").
