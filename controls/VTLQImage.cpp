@@ -2,6 +2,7 @@
 
 #include "VTLQControl_impl.h"
 #include "VTLQJson.h"
+#include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
 #include <QPainter>
@@ -9,19 +10,6 @@
 namespace VTLQtLib {
 
 template class VTLQControl<QWidget, VTLQImageImpl>;
-
-namespace {
-
-int alignedOffset(int code, int extent, int size)
-{
-    switch (code) {
-    case 1: return (extent - size) / 2;
-    case 2: return extent - size;
-    default: return 0;
-    }
-}
-
-} // namespace
 
 VTLQImageImpl::VTLQImageImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
@@ -50,8 +38,8 @@ void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)
         painter->drawImage(rect, *image);
         return;
     }
-    const QPoint origin(alignedOffset(hor, rect.width(), image->width()),
-                        alignedOffset(ver, rect.height(), image->height()));
+    const QPoint origin(alignedPosition(hor, 0, rect.width(), image->width()),
+                        alignedPosition(ver, 0, rect.height(), image->height()));
     painter->drawImage(origin, *image);
 }
 

@@ -148,16 +148,6 @@ void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& 
                QRect(L, T, iw - L - R, ih - T - B));
 }
 
-int alignedPosition(int code, int start, int extent, int size)
-{
-    switch (code) {
-    case 0: return start;
-    case 1: return start + (extent - size) / 2;
-    case 2: return start + extent - size;
-    default: return 0;
-    }
-}
-
 void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
 {
     const int w = rect.width(), h = rect.height();
@@ -180,6 +170,16 @@ void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyl
 }
 
 } // namespace
+
+int alignedPosition(int code, int start, int extent, int size)
+{
+    switch (code) {
+    case 0: return start;
+    case 1: return start + (extent - size) / 2;
+    case 2: return start + extent - size;
+    default: return 0;
+    }
+}
 
 void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
 {

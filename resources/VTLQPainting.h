@@ -22,6 +22,9 @@ void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontSt
 // (text width, font height) in the style's font.
 QSize textSize(const VTLQFontStyle& style, const QString& text);
 QFont fontOf(const VTLQFontStyle& style);
+// Where a span of `size` starts in (start, extent) for an alignment code: 0 start, 1 centre
+// (integer division), 2 end; any other code puts it at 0.
+int alignedPosition(int code, int start, int extent, int size);
 int alignmentOf(const VTLQFontStyle& style);
 
 // Hexadecimal RGB text to an opaque colour (invalid text reads as 0).
