@@ -258,15 +258,10 @@ void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style
 {
     if (!painter)
         return;
-    if (style.isHor) {
+    if (style.isHor)
         drawHorizontalText(painter, text, style, rect);
-        return;
-    }
-    painter->save();
-    painter->setBrush(QBrush(style.colour));
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    drawVerticalText(painter, text, style, rect);
-    painter->restore();
+    else
+        drawVerticalText(painter, text, style, rect);
 }
 
 QSize textSize(const VTLQFontStyle& style, const QString& text)
