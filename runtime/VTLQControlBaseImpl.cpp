@@ -78,6 +78,14 @@ void applyStyleEntry(const QString& name, int slot, const VTLQStyleSlot& row)
 
 } // namespace
 
+bool readStyleEntry(const Json::Value& entry, QString& name, int& slot)
+{
+    if (!entry.isArray() || entry.size() < 3 || !entry[0].isString() || !jsonToInt(entry[2], slot))
+        return false;
+    name = QString::fromStdString(entry[0].asString());
+    return true;
+}
+
 VTLQControlBaseImpl::VTLQControlBaseImpl(QWidget* owner) : QObject(nullptr), widget(owner) {}
 
 VTLQControlBaseImpl::~VTLQControlBaseImpl() = default;
@@ -149,12 +157,10 @@ bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
 void VTLQControlBaseImpl::readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const
 {
     for (const Json::Value& entry : jsonArray(element, "style")) {
-        if (!entry.isArray() || entry.size() < 3 || !entry[0].isString())
-            continue;
+        QString name;
         int slot = 0;
-        if (!jsonToInt(entry[2], slot))
+        if (!readStyleEntry(entry, name, slot))
             continue;
-        const QString name = QString::fromStdString(entry[0].asString());
         for (const VTLQStyleSlot& row : table) {
             if (rowMatches(row, slot)) {
                 applyStyleEntry(name, slot, row);

@@ -58,6 +58,9 @@ struct VTLQStyleSlot {
     static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
 };
 
+// One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
+bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
+
 // The part of a control that holds its skin state, paints it and follows the mouse.
 class VTLQControlBaseImpl : public QObject {
     Q_OBJECT

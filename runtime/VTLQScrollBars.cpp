@@ -44,11 +44,10 @@ const StyleKind kStyleKinds[] = {
 void applyStyleEntries(const Json::Value& child, VTLQScrollBar* bar)
 {
     for (const Json::Value& entry : jsonArray(child, "style")) {
+        QString name;
         int kind = 0;
-        if (!entry.isArray() || entry.size() < 3 || !entry[0].isString() || !jsonToInt(entry[2], kind))
-            continue;
         VTLQImageStyle style;
-        if (!VTLQResourceManager::instance().findImageStyle(QString::fromStdString(entry[0].asString()), style))
+        if (!readStyleEntry(entry, name, kind) || !VTLQResourceManager::instance().findImageStyle(name, style))
             continue;
         for (const StyleKind& row : kStyleKinds) {
             if (kind >= row.first && kind <= row.last) {
