@@ -2,7 +2,7 @@
 
 #include "VTLQApplicationTypes.h"
 #include "VTLQColumnChart.h"
-#include "VTLQLayoutLoader.h"
+#include "VTLQDescriptionLoader.h"
 #include "VTLQPieChart.h"
 #include "VTLQSvgView.h"
 

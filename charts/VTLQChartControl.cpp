@@ -1,6 +1,6 @@
 #include "VTLQChartControl.h"
 
-#include "VTLQControl_impl.h"
+#include "VTLQControlDefinitions.h"
 
 #include <QGraphicsLayout>
 

@@ -1,6 +1,6 @@
 #include "VTLQSvgView.h"
 
-#include "VTLQControl_impl.h"
+#include "VTLQControlDefinitions.h"
 #include "VTLQSvgItem.h"
 
 #include <QPainter>

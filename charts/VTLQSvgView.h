@@ -2,7 +2,7 @@
 
 #include "VTLQChartSkin.h"
 #include "VTLQControl.h"
-#include "VTLQScrollBars.h"
+#include "VTLQScrollBarPair.h"
 
 #include <QGraphicsView>
 

@@ -2,25 +2,27 @@
 set(VTLQTLIB_SOURCES
   resources/VTLQJson.cpp
   resources/VTLQPackageReader.cpp
+  resources/VTLQColourParsing.cpp
   resources/VTLQPainting.cpp
   resources/VTLQResourceManager.cpp
-  resources/VTLQStyleSheet.cpp
+  resources/VTLQStyleSheetReader.cpp
   resources/VTLQStyles.cpp
+  resources/VTLQTextDecoding.cpp
 
   runtime/CScrollBarStyle.cpp
   runtime/VTLQControlBase.cpp
   runtime/VTLQControlBaseImpl.cpp
   runtime/VTLQControlRegistry.cpp
-  runtime/VTLQLayoutLoader.cpp
+  runtime/VTLQDescriptionLoader.cpp
   runtime/VTLQLibrary.cpp
   runtime/VTLQPlatform.cpp
   runtime/VTLQScrollBar.cpp
-  runtime/VTLQScrollBars.cpp
+  runtime/VTLQScrollBarPair.cpp
   runtime/VTLQWindow.cpp
   runtime/VTLQWindowImpl.cpp
   runtime/IVTLQControlBase.h
   runtime/VTLQControl.h
-  runtime/VTLQControl_impl.h
+  runtime/VTLQControlDefinitions.h
   runtime/VTLQLimits.h
 
   controls/VTLQCanvas.cpp

@@ -1,6 +1,6 @@
 #include "VTLQCanvas.h"
 
-#include "VTLQControl_impl.h"
+#include "VTLQControlDefinitions.h"
 
 namespace VTLQtLib {
 

@@ -1,6 +1,6 @@
 #include "VTLQContainer.h"
 
-#include "VTLQControl_impl.h"
+#include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
 

@@ -1,6 +1,7 @@
 #include "VTLQGroupBox.h"
 
-#include "VTLQControl_impl.h"
+#include "VTLQColourParsing.h"
+#include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
 

@@ -1,6 +1,6 @@
 #include "VTLQJson.h"
 
-#include "VTLQPainting.h"
+#include "VTLQTextDecoding.h"
 
 #include <json/reader.h>
 

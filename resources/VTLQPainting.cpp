@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QTextCodec>
 #include <QTextOption>
 
 #include <cstdint>
@@ -268,30 +267,6 @@ QSize textSize(const VTLQFontStyle& style, const QString& text)
 {
     const QFontMetrics metrics(fontOf(style));
     return QSize(metrics.horizontalAdvance(text), metrics.height());
-}
-
-QColor colourFromHex(const std::string& hex)
-{
-    return QColor(QRgb(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
-}
-
-QColor colourWithAlphaFromHex(const std::string& hex)
-{
-    return QColor::fromRgba(QRgb(static_cast<std::uint32_t>(std::strtoul(hex.c_str(), nullptr, 16))));
-}
-
-QString decodeText(const char* bytes)
-{
-    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
-    if (!bytes)
-        return QString();
-    // ASCII reads the same in GBK; the codec would set up a converter for every caption.
-    const char* end = bytes;
-    while (*end && static_cast<unsigned char>(*end) < 0x80)
-        ++end;
-    if (!*end)
-        return QString::fromLatin1(bytes, int(end - bytes));
-    return gbk ? gbk->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
 }
 
 } // namespace VTLQtLib

@@ -4,7 +4,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <string>
 
 class QPainter;
 class QFont;
@@ -26,12 +25,5 @@ QFont fontOf(const VTLQFontStyle& style);
 // (integer division), 2 end; any other code puts it at 0.
 int alignedPosition(int code, int start, int extent, int size);
 int alignmentOf(const VTLQFontStyle& style);
-
-// Hexadecimal RGB text to an opaque colour (invalid text reads as 0).
-QColor colourFromHex(const std::string& hex);
-// Hexadecimal AARRGGBB text to a colour with alpha.
-QColor colourWithAlphaFromHex(const std::string& hex);
-// Bytes of a JSON caption decoded with the "GBK" text codec.
-QString decodeText(const char* bytes);
 
 } // namespace VTLQtLib

@@ -1,6 +1,7 @@
 #include "VTLQStyles.h"
 
 #include "VTLQPainting.h"
+#include "VTLQTextDecoding.h"
 
 namespace VTLQtLib {
 

@@ -10,7 +10,7 @@
 #include "VTLQBenchTree.h"
 
 #include "VTLQJson.h"
-#include "VTLQLayoutLoader.h"
+#include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
 #include "VTLQWindow.h"

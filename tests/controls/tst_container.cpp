@@ -5,7 +5,7 @@
 #include "IVTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
-#include "VTLQLayoutLoader.h"
+#include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "VTLQLibrary.h"
 #include "VTLQScrollBar.h"
-#include "VTLQScrollBars.h"
+#include "VTLQScrollBarPair.h"
 
 #include <QAbstractScrollArea>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "VTLQControlBaseImpl.h"
 #include "VTLQDescriptionCheck.h"
 #include "VTLQJson.h"
-#include "VTLQLayoutLoader.h"
+#include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
 #include "VTLQSvgView.h"

@@ -1,4 +1,4 @@
-#include "VTLQLayoutLoader.h"
+#include "VTLQDescriptionLoader.h"
 
 #include "IVTLQControlBase.h"
 #include "VTLQControlBase.h"

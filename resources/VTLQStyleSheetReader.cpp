@@ -1,8 +1,10 @@
 // Reading "style.json" into the resource manager's two style tables.
 #include "VTLQResourceManager.h"
 
+#include "VTLQColourParsing.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
+#include "VTLQTextDecoding.h"
 
 namespace VTLQtLib {
 

@@ -1,4 +1,4 @@
-#include "VTLQScrollBars.h"
+#include "VTLQScrollBarPair.h"
 
 #include "VTLQJson.h"
 #include "VTLQResourceManager.h"
