@@ -6,11 +6,9 @@ namespace VTLQtLib {
 
 VTLQChartSkinImpl::VTLQChartSkinImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
-bool VTLQChartSkinImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQChartSkinImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::single(0, imageStyle)});
-    return loaded;
+    return {VTLQStyleSlot::single(0, imageStyle)};
 }
 
 void VTLQChartSkinImpl::draw(QPainter* painter, const QRect& rect)

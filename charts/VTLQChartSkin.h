@@ -11,7 +11,7 @@ public:
 
     explicit VTLQChartSkinImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     VTLQImageStyle imageStyle;

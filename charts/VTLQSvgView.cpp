@@ -56,11 +56,4 @@ void VTLQSvgView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void VTLQSvgView::paintEvent(QPaintEvent* event)
-{
-    // The skin goes under the scene on the viewport, the device this event paints.
-    d()->onPaint(viewport(), event);
-    QGraphicsView::paintEvent(event);
-}
-
 } // namespace VTLQtLib

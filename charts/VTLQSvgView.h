@@ -10,8 +10,11 @@ namespace VTLQtLib {
 
 class VTLQSvgItem;
 
+// The map's skin goes under the scene, on the viewport.
 class VTLQSvgViewImpl : public VTLQChartSkinImpl {
 public:
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
+
     using VTLQChartSkinImpl::VTLQChartSkinImpl;
 
     bool readElement(const Json::Value& element) override;
@@ -42,7 +45,6 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     double m_scale = 1.0;

@@ -10,14 +10,17 @@ set(VTLQTLIB_SOURCES
   resources/VTLQTextDecoding.cpp
 
   runtime/CScrollBarStyle.cpp
+  runtime/VTLQAttributes.cpp
   runtime/VTLQControlBase.cpp
   runtime/VTLQControlBaseImpl.cpp
   runtime/VTLQControlRegistry.cpp
   runtime/VTLQDescriptionLoader.cpp
   runtime/VTLQLibrary.cpp
+  runtime/VTLQPartStates.cpp
   runtime/VTLQPlatform.cpp
   runtime/VTLQScrollBar.cpp
   runtime/VTLQScrollBarPair.cpp
+  runtime/VTLQStyleSlots.cpp
   runtime/VTLQWindow.cpp
   runtime/VTLQWindowImpl.cpp
   runtime/IVTLQControlBase.h

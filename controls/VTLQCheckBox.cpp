@@ -1,7 +1,6 @@
 #include "VTLQCheckBox.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
@@ -15,20 +14,24 @@ VTLQCheckBoxImpl::VTLQCheckBoxImpl(QWidget* owner) : VTLQToggleSkinImpl(owner)
     checkedIconName = checkedHoverIconName = QStringLiteral("IDB_CHECKED");
 }
 
-bool VTLQCheckBoxImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQCheckBoxImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-                         VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])});
-    const Json::Value* attr = jsonMember(element, "attr");
-    if (!attr)
-        return loaded;
-    readToggleAttributes(*attr, false);
+    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
+            VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])};
+}
+
+VTLQAttributeTable VTLQCheckBoxImpl::attributes()
+{
+    return toggleAttributes(false);
+}
+
+// Without their own hover icons the hover looks keep the plain icons.
+void VTLQCheckBoxImpl::elementRead()
+{
     if (hoverIconName.isEmpty())
         hoverIconName = iconName;
     if (checkedHoverIconName.isEmpty())
         checkedHoverIconName = checkedIconName;
-    return loaded;
 }
 
 QString VTLQCheckBoxImpl::currentIconName() const

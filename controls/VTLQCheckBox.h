@@ -12,10 +12,14 @@ class VTLQCheckBoxImpl : public VTLQToggleSkinImpl {
 public:
     explicit VTLQCheckBoxImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     std::array<QString, 2> disabledIconNames; // unchecked, checked
+
+protected:
+    void elementRead() override;
 
 private:
     QString currentIconName() const;

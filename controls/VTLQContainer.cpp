@@ -54,16 +54,18 @@ VTLQContainerImpl::VTLQContainerImpl(QWidget* owner) : VTLQControlBaseImpl(owner
     normalStyle.fillColour = QColor(128, 128, 128, 255);
 }
 
-bool VTLQContainerImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQContainerImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    if (const Json::Value* attr = jsonMember(element, "attr")) {
-        if (jsonReadInt(*attr, "childLayout", childLayout) && (childLayout < Row || childLayout > ColumnFlow))
+    return {VTLQStyleSlot::any(normalStyle)};
+}
+
+VTLQAttributeTable VTLQContainerImpl::attributes()
+{
+    auto arrangement = [this](const Json::Value& value) {
+        if (jsonToInt(value, childLayout) && (childLayout < Row || childLayout > ColumnFlow))
             childLayout = NoArrangement;
-        jsonReadInt(*attr, "space", space);
-    }
-    readStyles(element, {VTLQStyleSlot::any(normalStyle)});
-    return loaded;
+    };
+    return {{"childLayout", arrangement}, VTLQAttributeKey::integer("space", space)};
 }
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)

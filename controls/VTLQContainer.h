@@ -15,7 +15,8 @@ public:
 
     explicit VTLQContainerImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     // Moves the child controls to their places for childLayout.
     void arrangeChildren();

@@ -14,16 +14,12 @@ template class VTLQControl<QWidget, VTLQGroupBoxImpl>;
 namespace {
 
 // "color" as hex text or as a 32-bit RGB number; alpha is ignored either way.
-void readFrameColour(const Json::Value& attr, QColor& colour)
+void readFrameColour(const Json::Value& value, QColor& colour)
 {
-    std::string hex;
-    if (jsonReadString(attr, "color", hex)) {
-        colour = colourFromHex(hex);
-        return;
-    }
-    const Json::Value* value = jsonMember(attr, "color");
-    if (value && (value->isInt() || value->isUInt()))
-        colour = QColor(QRgb(value->isInt() ? std::uint32_t(value->asInt()) : value->asUInt()));
+    if (value.isString())
+        colour = colourFromHex(value.asString());
+    else if (value.isInt() || value.isUInt())
+        colour = QColor(QRgb(value.isInt() ? std::uint32_t(value.asInt()) : value.asUInt()));
 }
 
 } // namespace
@@ -33,17 +29,33 @@ VTLQGroupBoxImpl::VTLQGroupBoxImpl(QWidget* owner) : VTLQControlBaseImpl(owner) 
 bool VTLQGroupBoxImpl::readElement(const Json::Value& element)
 {
     const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::single(2, titleFont)});
-    const Json::Value* attr = jsonMember(element, "attr");
+    applyStyleSlots(element, styleSlots());
     // Without a title no other attribute is read.
-    if (!attr || !jsonReadText(*attr, "text", title))
-        return loaded;
-    bool inset = true;
-    if (jsonReadBool(*attr, "size", inset))
-        bottomInset = inset ? 1 : 0;
-    readFrameColour(*attr, frameColour);
-    jsonReadBool(*attr, "showText", showText);
+    const Json::Value* attr = jsonMember(element, "attr");
+    const Json::Value* title = attr ? jsonMember(*attr, "text") : nullptr;
+    if (title && title->isString())
+        applyAttributes(element, attributes());
     return loaded;
+}
+
+VTLQStyleSlotTable VTLQGroupBoxImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(2, titleFont)};
+}
+
+VTLQAttributeTable VTLQGroupBoxImpl::attributes()
+{
+    auto inset = [this](const Json::Value& value) {
+        bool flag = true;
+        if (jsonToBool(value, flag))
+            bottomInset = flag ? 1 : 0;
+    };
+    return {
+        VTLQAttributeKey::text("text", title),
+        {"size", inset},
+        {"color", [this](const Json::Value& value) { readFrameColour(value, frameColour); }},
+        VTLQAttributeKey::boolean("showText", showText),
+    };
 }
 
 void VTLQGroupBoxImpl::draw(QPainter* painter, const QRect& rect)

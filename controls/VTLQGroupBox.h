@@ -15,6 +15,8 @@ public:
     explicit VTLQGroupBoxImpl(QWidget* owner);
 
     bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     bool showText = true;

@@ -1,7 +1,6 @@
 #include "VTLQImage.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
@@ -13,20 +12,9 @@ template class VTLQControl<QWidget, VTLQImageImpl>;
 
 VTLQImageImpl::VTLQImageImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
-bool VTLQImageImpl::readElement(const Json::Value& element)
+VTLQAttributeTable VTLQImageImpl::attributes()
 {
-    const bool loaded = loadProperties(element);
-    if (const Json::Value* attr = jsonMember(element, "attr")) {
-        jsonReadUtf8(*attr, "path", path);
-        jsonReadBool(*attr, "fill", fill);
-    }
-    return loaded;
-}
-
-void VTLQImageImpl::onPaint(QWidget* target, QPaintEvent*)
-{
-    QPainter painter(target);
-    draw(&painter, QRect(0, 0, target->width(), target->height()));
+    return {VTLQAttributeKey::utf8("path", path), VTLQAttributeKey::boolean("fill", fill)};
 }
 
 void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)

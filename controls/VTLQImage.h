@@ -11,12 +11,11 @@ namespace VTLQtLib {
 class VTLQImageImpl : public VTLQControlBaseImpl {
 public:
     static constexpr unsigned kForwardedEvents = 0;
+    static constexpr bool kShowsDisabledLook = false;
 
     explicit VTLQImageImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
-    // Paints without the enabled test of the base.
-    void onPaint(QWidget* widget, QPaintEvent* event) override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     bool fill = true;

@@ -1,7 +1,6 @@
 #include "VTLQLabel.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 
 #include <QFontMetrics>
@@ -14,23 +13,29 @@ namespace {
 constexpr int kNoEliding = Qt::ElideNone;
 }
 
-VTLQLabelImpl::VTLQLabelImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
+VTLQLabelImpl::VTLQLabelImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
-bool VTLQLabelImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQLabelImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::single(0, fontStyle)});
-    if (const Json::Value* attr = jsonMember(element, "attr")) {
-        if (jsonReadText(*attr, "text", fullText))
-            static_cast<QLabel*>(widget)->setText(fullText);
-    }
+    return {VTLQStyleSlot::single(0, fontStyle)};
+}
+
+VTLQAttributeTable VTLQLabelImpl::attributes()
+{
+    return {VTLQAttributeKey::textWith("text", [this](const QString& text) {
+        fullText = text;
+        owner()->setText(fullText);
+    })};
+}
+
+void VTLQLabelImpl::elementRead()
+{
     applyFontStyle();
-    return loaded;
 }
 
 void VTLQLabelImpl::applyFontStyle()
 {
-    auto* label = static_cast<QLabel*>(widget);
+    QLabel* label = owner();
     label->setFont(fontOf(fontStyle));
     QPalette palette;
     palette.setBrush(QPalette::All, QPalette::WindowText, QBrush(fontStyle.colour));
@@ -44,7 +49,7 @@ void VTLQLabelImpl::elide()
         return;
     const QFontMetrics metrics(fontOf(fontStyle));
     const QString shown = metrics.elidedText(fullText, Qt::TextElideMode(fontStyle.elideMode), widget->width());
-    static_cast<QLabel*>(widget)->setText(shown);
+    owner()->setText(shown);
 }
 
 VTLQLabel::VTLQLabel(QWidget* parent) : VTLQControl(parent)

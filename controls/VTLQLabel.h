@@ -9,14 +9,15 @@ namespace VTLQtLib {
 
 // A Qt label whose font, colour and alignment come from one font style, and whose text
 // is elided to the control's width on every resize.
-class VTLQLabelImpl : public VTLQControlBaseImpl {
+class VTLQLabelImpl : public VTLQControlImpl<QLabel> {
 public:
     static constexpr unsigned kForwardedEvents = 0;
-    static constexpr bool kPaintedByQt = true;
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 
     explicit VTLQLabelImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     // Font, palette and alignment of the label from fontStyle.
     void applyFontStyle();
     // Shows the full text elided to the label's width.
@@ -24,6 +25,9 @@ public:
 
     VTLQFontStyle fontStyle;
     QString fullText = QStringLiteral("label");
+
+protected:
+    void elementRead() override;
 };
 
 class VTLQLabel : public VTLQControl<QLabel, VTLQLabelImpl> {

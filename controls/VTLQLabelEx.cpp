@@ -1,7 +1,6 @@
 #include "VTLQLabelEx.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,20 +31,29 @@ int cursorX(const QTextLine& line, int cursor)
 
 } // namespace
 
-VTLQLabelExImpl::VTLQLabelExImpl(QWidget* owner) : VTLQControlBaseImpl(owner)
+VTLQLabelExImpl::VTLQLabelExImpl(QWidget* owner) : VTLQControlImpl(owner)
 {
     document.setPlainText(QStringLiteral("label"));
 }
 
-bool VTLQLabelExImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQLabelExImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::single(0, fontStyle)});
-    QString text;
-    if (const Json::Value* attr = jsonMember(element, "attr"); attr && jsonReadText(*attr, "text", text))
-        document.setPlainText(text);
+    return {VTLQStyleSlot::single(0, fontStyle)};
+}
+
+VTLQAttributeTable VTLQLabelExImpl::attributes()
+{
+    return {VTLQAttributeKey::textWith("text", [this](const QString& text) { document.setPlainText(text); })};
+}
+
+void VTLQLabelExImpl::elementRead()
+{
     document.setDefaultFont(fontOf(fontStyle));
-    return loaded;
+}
+
+bool VTLQLabelExImpl::interactive() const
+{
+    return owner()->textInteractionFlags() != Qt::NoTextInteraction;
 }
 
 VTLQLabelExImpl::TextPosition VTLQLabelExImpl::hitTest(const QPointF& point) const
@@ -64,11 +72,15 @@ VTLQLabelExImpl::TextPosition VTLQLabelExImpl::hitTest(const QPointF& point) con
 
 void VTLQLabelExImpl::onMousePress(QMouseEvent* event)
 {
+    if (!interactive())
+        return;
     selectionStart = hitTest(event->pos());
 }
 
 void VTLQLabelExImpl::onMouseMove(QMouseEvent* event)
 {
+    if (!interactive())
+        return;
     const TextPosition hit = hitTest(event->pos());
     if (hit == selectionEnd)
         return;
@@ -78,12 +90,16 @@ void VTLQLabelExImpl::onMouseMove(QMouseEvent* event)
 
 void VTLQLabelExImpl::onMouseRelease(QMouseEvent*)
 {
+    if (!interactive())
+        return;
     widget->setMouseTracking(false);
     widget->repaint();
 }
 
 void VTLQLabelExImpl::onMouseDoubleClick(QMouseEvent*)
 {
+    if (!interactive())
+        return;
     selectionStart = {0, 0, 0};
     document.setPageSize(QSizeF(widget->width() + 20, widget->height() + 10));
     const QTextLayout* firstLayout = document.firstBlock().layout();
@@ -136,34 +152,5 @@ void VTLQLabelExImpl::draw(QPainter* painter, const QRect& rect)
 }
 
 VTLQLabelEx::VTLQLabelEx(QWidget* parent) : VTLQControl(parent) {}
-
-bool VTLQLabelEx::interactive() const
-{
-    return textInteractionFlags() != Qt::NoTextInteraction;
-}
-
-void VTLQLabelEx::mousePressEvent(QMouseEvent* event)
-{
-    if (interactive())
-        d()->onMousePress(event);
-}
-
-void VTLQLabelEx::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (interactive())
-        d()->onMouseRelease(event);
-}
-
-void VTLQLabelEx::mouseMoveEvent(QMouseEvent* event)
-{
-    if (interactive())
-        d()->onMouseMove(event);
-}
-
-void VTLQLabelEx::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (interactive())
-        d()->onMouseDoubleClick(event);
-}
 
 } // namespace VTLQtLib

@@ -9,7 +9,9 @@
 namespace VTLQtLib {
 
 // Multi-line text wrapped to the control's width, with a mouse-selected highlight.
-class VTLQLabelExImpl : public VTLQControlBaseImpl {
+class VTLQLabelEx;
+
+class VTLQLabelExImpl : public VTLQControlImpl<VTLQLabelEx> {
 public:
     // A line of a block's layout and a cursor position in the document; -1: no position.
     struct TextPosition {
@@ -23,12 +25,14 @@ public:
         }
     };
 
-    // The control hands mouse events over itself, without the toolkit handling.
-    static constexpr unsigned kForwardedEvents = 0;
+    // Mouse buttons and moves go to the Impl alone, without the toolkit's handling.
+    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardDoubleClick;
+    static constexpr unsigned kSuppressedQtEvents = kForwardedEvents;
 
     explicit VTLQLabelExImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
     void onMouseRelease(QMouseEvent* event) override;
@@ -43,8 +47,13 @@ public:
     TextPosition selectionStart;
     TextPosition selectionEnd;
 
+protected:
+    void elementRead() override;
+
 private:
     void drawHighlight(QPainter* painter) const;
+    // True while the label allows text interaction: only then does the mouse select.
+    bool interactive() const;
 };
 
 class VTLQLabelEx : public VTLQControl<QLabel, VTLQLabelExImpl> {
@@ -52,16 +61,6 @@ class VTLQLabelEx : public VTLQControl<QLabel, VTLQLabelExImpl> {
 public:
     explicit VTLQLabelEx(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtlabelex"); }
-
-protected:
-    // Mouse events go to the Impl alone, while the label allows text interaction.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool interactive() const;
 };
 
 } // namespace VTLQtLib

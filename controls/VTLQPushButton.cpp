@@ -1,7 +1,6 @@
 #include "VTLQPushButton.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 
 namespace VTLQtLib {
@@ -22,34 +21,34 @@ VTLQImageStyle framedFill(QRgb fill)
 } // namespace
 
 VTLQPushButtonImpl::VTLQPushButtonImpl(QWidget* owner)
-    : VTLQControlBaseImpl(owner), imageStyles{framedFill(0xfff5f5f5), framedFill(0xffedfbff),
+    : VTLQControlImpl(owner), imageStyles{framedFill(0xfff5f5f5), framedFill(0xffedfbff),
                                               framedFill(0xfff5f5f5), VTLQImageStyle()}
 {
     for (VTLQFontStyle& font : fontStyles)
         font.hor = 1;
 }
 
-bool VTLQPushButtonImpl::readElement(const Json::Value& element)
+VTLQStyleSlotTable VTLQPushButtonImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::group(0, imageStyles), VTLQStyleSlot::group(4, fontStyles)});
-    const Json::Value* attr = jsonMember(element, "attr");
-    if (!attr)
-        return loaded;
-    jsonReadBool(*attr, "hasIcon", hasIcon);
-    jsonReadUtf8(*attr, "iconPath", iconPath);
-    QString text;
-    jsonReadText(*attr, "text", text);
-    static_cast<QAbstractButton*>(widget)->setText(text);
-    jsonReadUtf8(*attr, "hotIconPath", hotIconPath);
-    jsonReadBool(*attr, "showText", showText);
-    jsonReadInt(*attr, "iconHor", iconPlacement.hor);
-    jsonReadInt(*attr, "iconVer", iconPlacement.ver);
-    jsonReadInt(*attr, "iconX", iconPlacement.x);
-    jsonReadInt(*attr, "iconY", iconPlacement.y);
-    jsonReadInt(*attr, "txtX", textX);
-    jsonReadInt(*attr, "txtY", textY);
-    return loaded;
+    return {VTLQStyleSlot::group(0, imageStyles), VTLQStyleSlot::group(4, fontStyles)};
+}
+
+VTLQAttributeTable VTLQPushButtonImpl::attributes()
+{
+    using Key = VTLQAttributeKey;
+    return {
+        Key::boolean("hasIcon", hasIcon),
+        Key::utf8("iconPath", iconPath),
+        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }),
+        Key::utf8("hotIconPath", hotIconPath),
+        Key::boolean("showText", showText),
+        Key::integer("iconHor", iconPlacement.hor),
+        Key::integer("iconVer", iconPlacement.ver),
+        Key::integer("iconX", iconPlacement.x),
+        Key::integer("iconY", iconPlacement.y),
+        Key::integer("txtX", textX),
+        Key::integer("txtY", textY),
+    };
 }
 
 void VTLQPushButtonImpl::draw(QPainter* painter, const QRect& rect)
@@ -58,7 +57,7 @@ void VTLQPushButtonImpl::draw(QPainter* painter, const QRect& rect)
     const int h = widget->height();
     drawImageStyle(painter, imageStyles[state], rect);
     if (showText) {
-        const QString text = static_cast<QAbstractButton*>(widget)->text();
+        const QString text = owner()->text();
         drawHorizontalText(painter, text, fontStyles[state], QRect(rect.x() + textX, rect.y() + textY, w - textX, h - textY));
     }
     if (!hasIcon)

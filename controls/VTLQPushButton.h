@@ -8,11 +8,12 @@
 namespace VTLQtLib {
 
 // Push button skin: one image and one font style per state, an icon and a hover icon.
-class VTLQPushButtonImpl : public VTLQControlBaseImpl {
+class VTLQPushButtonImpl : public VTLQControlImpl<QPushButton> {
 public:
     explicit VTLQPushButtonImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     bool hasIcon = true;

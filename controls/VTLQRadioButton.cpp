@@ -1,7 +1,6 @@
 #include "VTLQRadioButton.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
@@ -11,15 +10,16 @@ template class VTLQControl<QRadioButton, VTLQRadioButtonImpl>;
 
 VTLQRadioButtonImpl::VTLQRadioButtonImpl(QWidget* owner) : VTLQToggleSkinImpl(owner) {}
 
-bool VTLQRadioButtonImpl::readElement(const Json::Value& element)
+// Slot 8 heads both text styles: the unchecked text style is also the checked one.
+VTLQStyleSlotTable VTLQRadioButtonImpl::styleSlots()
 {
-    const bool loaded = loadProperties(element);
-    // Slot 8 heads both text styles: the unchecked text style is also the checked one.
-    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-                         VTLQStyleSlot::group(8, textStyles)});
-    if (const Json::Value* attr = jsonMember(element, "attr"))
-        readToggleAttributes(*attr, true);
-    return loaded;
+    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
+            VTLQStyleSlot::group(8, textStyles)};
+}
+
+VTLQAttributeTable VTLQRadioButtonImpl::attributes()
+{
+    return toggleAttributes(true);
 }
 
 QString VTLQRadioButtonImpl::currentIconName() const
@@ -46,21 +46,10 @@ void VTLQRadioButtonImpl::draw(QPainter* painter, const QRect& rect)
 
 void VTLQRadioButtonImpl::onMouseRelease(QMouseEvent* event)
 {
-    auto* button = static_cast<QAbstractButton*>(widget);
-    button->setChecked(!button->isChecked());
+    owner()->setChecked(!owner()->isChecked());
     VTLQControlBaseImpl::onMouseRelease(event);
 }
 
 VTLQRadioButton::VTLQRadioButton(QWidget* parent) : VTLQControl(parent) {}
-
-void VTLQRadioButton::mousePressEvent(QMouseEvent* event)
-{
-    d()->onMousePress(event);
-}
-
-void VTLQRadioButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    d()->onMouseRelease(event);
-}
 
 } // namespace VTLQtLib

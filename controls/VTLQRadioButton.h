@@ -7,13 +7,17 @@
 
 namespace VTLQtLib {
 
-// Radio button skin; a mouse click sets the opposite checked state itself, so the
-// toolkit's automatic exclusivity decides what changes.
+// Radio button skin; presses and releases bypass the toolkit's button handling: a click
+// sets the opposite checked state itself, so the toolkit's automatic exclusivity decides
+// what changes.
 class VTLQRadioButtonImpl : public VTLQToggleSkinImpl {
 public:
+    static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease;
+
     explicit VTLQRadioButtonImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMouseRelease(QMouseEvent* event) override;
 
@@ -26,11 +30,6 @@ class VTLQRadioButton : public VTLQControl<QRadioButton, VTLQRadioButtonImpl> {
 public:
     explicit VTLQRadioButton(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtradiobox"); }
-
-protected:
-    // Presses and releases bypass the toolkit's button handling.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace VTLQtLib

@@ -2,7 +2,6 @@
 
 #include "VTLQJson.h"
 
-#include <QAbstractButton>
 
 namespace VTLQtLib {
 
@@ -15,41 +14,44 @@ VTLQImageStyle hiddenStyle()
     return style;
 }
 
-void readAlignment(const Json::Value& attr, const char* key, int& out, bool ignoreNegative)
+VTLQAttributeKey alignment(const char* key, int& out, bool ignoreNegative)
 {
-    int value = 0;
-    if (jsonReadInt(attr, key, value) && !(ignoreNegative && value == -1))
-        out = value;
+    return {key, [&out, ignoreNegative](const Json::Value& value) {
+                int code = 0;
+                if (jsonToInt(value, code) && !(ignoreNegative && code == -1))
+                    out = code;
+            }};
 }
 
 } // namespace
 
-VTLQToggleSkinImpl::VTLQToggleSkinImpl(QWidget* owner) : VTLQControlBaseImpl(owner)
+VTLQToggleSkinImpl::VTLQToggleSkinImpl(QWidget* owner) : VTLQControlImpl(owner)
 {
     for (auto& states : backgrounds)
         states.fill(hiddenStyle());
 }
 
-void VTLQToggleSkinImpl::readToggleAttributes(const Json::Value& attr, bool ignoreNegativeAlignment)
+VTLQAttributeTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
 {
-    jsonReadUtf8(attr, "iconPath", iconName);
-    jsonReadUtf8(attr, "hotIconPath", hoverIconName);
-    jsonReadUtf8(attr, "siconPath", checkedIconName);
-    jsonReadUtf8(attr, "sHotIconPath", checkedHoverIconName);
-    jsonReadBool(attr, "showIcon", showIcon);
-    jsonReadBool(attr, "showText", showText);
-    readAlignment(attr, "iconHor", iconPlacement.hor, ignoreNegativeAlignment);
-    readAlignment(attr, "iconVer", iconPlacement.ver, ignoreNegativeAlignment);
-    jsonReadInt(attr, "iconX", iconPlacement.x);
-    jsonReadInt(attr, "iconY", iconPlacement.y);
-    QString text;
-    jsonReadText(attr, "text", text);
-    static_cast<QAbstractButton*>(widget)->setText(text);
+    using Key = VTLQAttributeKey;
+    return {
+        Key::utf8("iconPath", iconName),
+        Key::utf8("hotIconPath", hoverIconName),
+        Key::utf8("siconPath", checkedIconName),
+        Key::utf8("sHotIconPath", checkedHoverIconName),
+        Key::boolean("showIcon", showIcon),
+        Key::boolean("showText", showText),
+        alignment("iconHor", iconPlacement.hor, ignoreNegativeAlignment),
+        alignment("iconVer", iconPlacement.ver, ignoreNegativeAlignment),
+        Key::integer("iconX", iconPlacement.x),
+        Key::integer("iconY", iconPlacement.y),
+        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }),
+    };
 }
 
 bool VTLQToggleSkinImpl::isChecked() const
 {
-    return static_cast<const QAbstractButton*>(widget)->isChecked();
+    return owner()->isChecked();
 }
 
 const VTLQImageStyle& VTLQToggleSkinImpl::background() const
@@ -64,7 +66,7 @@ const VTLQFontStyle& VTLQToggleSkinImpl::textStyle() const
 
 QString VTLQToggleSkinImpl::buttonText() const
 {
-    return static_cast<const QAbstractButton*>(widget)->text();
+    return owner()->text();
 }
 
 } // namespace VTLQtLib

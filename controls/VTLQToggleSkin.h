@@ -2,18 +2,20 @@
 
 #include "VTLQControlBaseImpl.h"
 
+#include <QAbstractButton>
+
 namespace VTLQtLib {
 
 // The skin that check boxes and radio buttons share: backgrounds by state and checked
 // state, a text style per checked state, icons by checked state and hover.
-class VTLQToggleSkinImpl : public VTLQControlBaseImpl {
+class VTLQToggleSkinImpl : public VTLQControlImpl<QAbstractButton> {
 public:
     enum Checked { Unchecked = 0, IsChecked = 1 };
 
     explicit VTLQToggleSkinImpl(QWidget* owner);
 
     // "attr" keys both controls read; `ignoreNegativeAlignment` skips an alignment of -1.
-    void readToggleAttributes(const Json::Value& attr, bool ignoreNegativeAlignment);
+    VTLQAttributeTable toggleAttributes(bool ignoreNegativeAlignment);
     bool isChecked() const;
     const VTLQImageStyle& background() const;
     const VTLQFontStyle& textStyle() const;

@@ -7,17 +7,21 @@
 #include <utility>
 
 class QEvent;
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QWheelEvent;
 class QWidget;
 
 namespace VTLQtLib {
 
 // The plumbing every skinned control shares, over its Qt base class and its implementation
-// object: the control interface, the embedded layout record, ownership of the Impl and
-// forwarding of Qt events to it (the Qt handler first, then the Impl, unless the Impl's
-// traits kForwardedEvents, kImplHandlesFirst and kPaintedByQt say otherwise). A control
-// class adds Q_OBJECT, its typeName() and what is its own.
+// object: the control interface, the embedded layout record, ownership of the Impl,
+// forwarding of Qt events to it and painting. The Impl's traits (see VTLQControlBaseImpl)
+// say per event whether the Impl sees it and whether the Qt handler runs, in which order,
+// and how the widget paints; a scroll area paints on its viewport. A control class adds
+// Q_OBJECT, its typeName() and what is its own.
 template <class QtBase, class Impl>
 class VTLQControl : public QtBase, public IVTLQControlBase {
 public:
@@ -48,6 +52,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
     VTLQControlBase m_base;
     std::unique_ptr<Impl> m_impl;
@@ -55,6 +63,8 @@ protected:
 private:
     template <class Event, class QtHandler>
     void forward(Event* event, unsigned which, QtHandler qtHandler, void (VTLQControlBaseImpl::*implHandler)(Event*));
+    // The widget the skin paints on: the viewport of a scroll area, else the control.
+    QWidget* paintTarget();
 };
 
 template <class QtBase, class Impl>

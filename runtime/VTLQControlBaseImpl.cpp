@@ -1,7 +1,6 @@
 #include "VTLQControlBaseImpl.h"
 
 #include "VTLQJson.h"
-#include "VTLQResourceManager.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -35,56 +34,7 @@ bool classify(const Json::Value& value, VTLQPropertyValue& out)
     return true;
 }
 
-// Copies a found style into the records a table row names for `slot`.
-// The record of a row that `slot` names alone.
-int recordIndex(const VTLQStyleSlot& row, int slot)
-{
-    return row.span == VTLQStyleSlot::Group ? slot - row.slot : 0;
-}
-
-template <class Style>
-void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found)
-{
-    if (row.span == VTLQStyleSlot::Group && slot == row.slot)
-        std::fill(records, records + row.count, found);
-    else
-        records[recordIndex(row, slot)] = found;
-}
-
-bool rowMatches(const VTLQStyleSlot& row, int slot)
-{
-    switch (row.span) {
-    case VTLQStyleSlot::Single: return slot == row.slot;
-    case VTLQStyleSlot::Group: return slot >= row.slot && slot < row.slot + row.count;
-    case VTLQStyleSlot::AnySlot: return true;
-    }
-    return false;
-}
-
-void applyStyleEntry(const QString& name, int slot, const VTLQStyleSlot& row)
-{
-    const VTLQResourceManager& resources = VTLQResourceManager::instance();
-    if (row.images) {
-        // Start from the record being replaced: "empty" only switches drawing off.
-        VTLQImageStyle found = row.images[recordIndex(row, slot)];
-        if (resources.findImageStyle(name, found))
-            fill(row.images, row, slot, found);
-    } else if (row.fonts) {
-        VTLQFontStyle found;
-        if (resources.findFontStyle(name, found))
-            fill(row.fonts, row, slot, found);
-    }
-}
-
 } // namespace
-
-bool readStyleEntry(const Json::Value& entry, QString& name, int& slot)
-{
-    if (!entry.isArray() || entry.size() < 3 || !entry[0].isString() || !jsonToInt(entry[2], slot))
-        return false;
-    name = QString::fromStdString(entry[0].asString());
-    return true;
-}
 
 VTLQControlBaseImpl::VTLQControlBaseImpl(QWidget* owner) : QObject(nullptr), widget(owner) {}
 
@@ -98,10 +48,15 @@ void VTLQControlBaseImpl::setState(int newState)
 
 void VTLQControlBaseImpl::onPaint(QWidget* target, QPaintEvent*)
 {
-    if (!target->isEnabled())
+    if (!widget->isEnabled())
         state = Disabled;
     else if (state == Disabled)
         state = Normal;
+    paintSkin(target);
+}
+
+void VTLQControlBaseImpl::paintSkin(QWidget* target)
+{
     QPainter painter(target);
     draw(&painter, QRect(0, 0, target->width(), target->height()));
 }
@@ -134,10 +89,34 @@ void VTLQControlBaseImpl::onMouseMove(QMouseEvent*) {}
 
 void VTLQControlBaseImpl::onMouseDoubleClick(QMouseEvent*) {}
 
+void VTLQControlBaseImpl::onFocusIn(QFocusEvent*) {}
+
+void VTLQControlBaseImpl::onFocusOut(QFocusEvent*) {}
+
+void VTLQControlBaseImpl::onKeyPress(QKeyEvent*) {}
+
+void VTLQControlBaseImpl::onWheel(QWheelEvent*) {}
+
 bool VTLQControlBaseImpl::readElement(const Json::Value& element)
 {
-    return loadProperties(element);
+    const bool loaded = loadProperties(element);
+    applyStyleSlots(element, styleSlots());
+    applyAttributes(element, attributes());
+    elementRead();
+    return loaded;
 }
+
+VTLQStyleSlotTable VTLQControlBaseImpl::styleSlots()
+{
+    return {};
+}
+
+VTLQAttributeTable VTLQControlBaseImpl::attributes()
+{
+    return {};
+}
+
+void VTLQControlBaseImpl::elementRead() {}
 
 bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
 {
@@ -152,22 +131,6 @@ bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
             properties[name] = property;
     }
     return true;
-}
-
-void VTLQControlBaseImpl::readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const
-{
-    for (const Json::Value& entry : jsonArray(element, "style")) {
-        QString name;
-        int slot = 0;
-        if (!readStyleEntry(entry, name, slot))
-            continue;
-        for (const VTLQStyleSlot& row : table) {
-            if (rowMatches(row, slot)) {
-                applyStyleEntry(name, slot, row);
-                break;
-            }
-        }
-    }
 }
 
 } // namespace VTLQtLib

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "VTLQAttributes.h"
+#include "VTLQStyleSlots.h"
 #include "VTLQStyles.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 
-#include <array>
-#include <initializer_list>
 #include <map>
 #include <string>
 
 class QPainter;
 class QPaintEvent;
 class QMouseEvent;
+class QKeyEvent;
+class QFocusEvent;
+class QWheelEvent;
 class QEvent;
 class QWidget;
 namespace Json {
@@ -30,44 +33,26 @@ struct VTLQPropertyValue {
     int count = 0;  // number of strings of a string list
 };
 
-// One row of a control's "style" slot table: which record(s) a slot number fills.
-struct VTLQStyleSlot {
-    enum Span {
-        Single,  // the slot fills one record
-        Group,   // the slot fills all `count` records; slot + k fills record k alone
-        AnySlot, // every slot number fills the record
-    };
-    int slot;
-    Span span;
-    int count;
-    VTLQImageStyle* images; // the image record(s) filled, or null
-    VTLQFontStyle* fonts;   // the font record(s) filled, or null
-
-    static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
-    static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
-    {
-        return {slot, Group, int(N), styles.data(), nullptr};
-    }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
-    {
-        return {slot, Group, int(N), nullptr, styles.data()};
-    }
-    static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
+// How a control's widget paints.
+enum class VTLQPaintMode {
+    Skin,            // the Impl's draw alone
+    Toolkit,         // the Qt base class alone
+    SkinThenToolkit, // the skin, then the Qt base class over it
 };
 
-// One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
-bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
-
 // The part of a control that holds its skin state, paints it and follows the mouse.
+//
+// Traits a derived Impl may redeclare, read by VTLQControl:
+// - kForwardedEvents: the events the Impl's handlers see;
+// - kSuppressedQtEvents: the events whose Qt handler does not run;
+// - kImplHandlesFirst: the Impl sees a forwarded event before the Qt handler does;
+// - kPaintMode: skin, toolkit, or skin then toolkit;
+// - kShowsDisabledLook: false for controls that never enter the Disabled state.
 class VTLQControlBaseImpl : public QObject {
     Q_OBJECT
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
-    // Which Qt events the control forwards to its implementation object.
     enum ForwardedEvent : unsigned {
         ForwardPress = 1u << 0,
         ForwardRelease = 1u << 1,
@@ -76,17 +61,24 @@ public:
         ForwardMove = 1u << 4,
         ForwardDoubleClick = 1u << 5,
         ForwardMouse = 0x3fu,
+        ForwardFocusIn = 1u << 6,
+        ForwardFocusOut = 1u << 7,
+        ForwardKeyPress = 1u << 8,
+        ForwardWheel = 1u << 9,
     };
     static constexpr unsigned kForwardedEvents = ForwardMouse;
-    // True: the Impl sees a forwarded event before the Qt handler does.
+    static constexpr unsigned kSuppressedQtEvents = 0;
     static constexpr bool kImplHandlesFirst = false;
-    // True: the Qt base class paints the control instead of onPaint.
-    static constexpr bool kPaintedByQt = false;
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Skin;
+    static constexpr bool kShowsDisabledLook = true;
 
     explicit VTLQControlBaseImpl(QWidget* owner);
     ~VTLQControlBaseImpl() override;
 
-    virtual void onPaint(QWidget* widget, QPaintEvent* event);
+    // Follows the widget's enabled state into Disabled and back, then paints the skin.
+    virtual void onPaint(QWidget* target, QPaintEvent* event);
+    // Paints the skin over all of `target` in the current state.
+    void paintSkin(QWidget* target);
     virtual void draw(QPainter* painter, const QRect& rect);
     virtual void onChildrenLoaded();
     virtual void onMousePress(QMouseEvent* event);
@@ -95,20 +87,39 @@ public:
     virtual void onLeave(QEvent* event);
     virtual void onMouseMove(QMouseEvent* event);
     virtual void onMouseDoubleClick(QMouseEvent* event);
-    // The type's own keys ("attr", "style", sub-objects); the base records "attr".
+    virtual void onFocusIn(QFocusEvent* event);
+    virtual void onFocusOut(QFocusEvent* event);
+    virtual void onKeyPress(QKeyEvent* event);
+    virtual void onWheel(QWheelEvent* event);
+
+    // The type's own keys: by default "attr" into `properties`, the "style" entries through
+    // styleSlots(), then "attr" through attributes(), then elementRead().
     virtual bool readElement(const Json::Value& element);
+    // The control's "style" slots; the records they name belong to this object.
+    virtual VTLQStyleSlotTable styleSlots();
+    // The control's "attr" keys in the order it applies them.
+    virtual VTLQAttributeTable attributes();
 
     // Records every member of the element's "attr" in `properties`; false for a null element.
     bool loadProperties(const Json::Value& element);
-    // Applies the element's "style" entries [name, unused, slot] in order through `table`.
-    void readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const;
 
     int state = Normal;
     std::map<std::string, VTLQPropertyValue> properties;
     QWidget* widget;
 
 protected:
+    // Runs at the end of the default readElement.
+    virtual void elementRead();
     void setState(int newState);
+};
+
+// The Impl layer with the owning widget's type.
+template <class Owner>
+class VTLQControlImpl : public VTLQControlBaseImpl {
+public:
+    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+
+    Owner* owner() const { return static_cast<Owner*>(widget); }
 };
 
 } // namespace VTLQtLib

@@ -1,10 +1,14 @@
 #pragma once
 
-// Definitions of VTLQControl; a control's .cpp includes this and instantiates its base
+// Definitions of the VTLQControl template; a control's .cpp includes this and instantiates its base
 // explicitly (template class VTLQControl<QPushButton, VTLQPushButtonImpl>;).
 
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
+
+#include <QAbstractScrollArea>
+
+#include <type_traits>
 
 namespace VTLQtLib {
 
@@ -77,25 +81,40 @@ void VTLQControl<QtBase, Impl>::childrenLoaded()
 }
 
 template <class QtBase, class Impl>
-void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
+QWidget* VTLQControl<QtBase, Impl>::paintTarget()
 {
-    if constexpr (Impl::kPaintedByQt)
-        QtBase::paintEvent(event);
+    if constexpr (std::is_base_of_v<QAbstractScrollArea, QtBase>)
+        return this->viewport();
     else
-        m_impl->onPaint(this, event);
+        return this;
 }
 
-// Runs the Qt handler and, when the Impl takes the event, the Impl handler, in the order
-// the Impl asks for.
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
+{
+    if constexpr (Impl::kPaintMode != VTLQPaintMode::Toolkit) {
+        if constexpr (Impl::kShowsDisabledLook)
+            m_impl->onPaint(paintTarget(), event);
+        else
+            m_impl->paintSkin(paintTarget());
+    }
+    if constexpr (Impl::kPaintMode != VTLQPaintMode::Skin)
+        QtBase::paintEvent(event);
+}
+
+// Runs the Qt handler unless the Impl suppresses it and, when the Impl takes the event, the
+// Impl handler, in the order the Impl asks for.
 template <class QtBase, class Impl>
 template <class Event, class QtHandler>
 void VTLQControl<QtBase, Impl>::forward(Event* event, unsigned which, QtHandler qtHandler,
                                         void (VTLQControlBaseImpl::*implHandler)(Event*))
 {
     const bool implTakes = (Impl::kForwardedEvents & which) != 0;
+    const bool qtRuns = (Impl::kSuppressedQtEvents & which) == 0;
     if (implTakes && Impl::kImplHandlesFirst)
         (m_impl.get()->*implHandler)(event);
-    qtHandler(event);
+    if (qtRuns)
+        qtHandler(event);
     if (implTakes && !Impl::kImplHandlesFirst)
         (m_impl.get()->*implHandler)(event);
 }
@@ -140,6 +159,34 @@ void VTLQControl<QtBase, Impl>::leaveEvent(QEvent* event)
 {
     forward(event, VTLQControlBaseImpl::ForwardLeave, [this](auto* e) { QtBase::leaveEvent(e); },
             &VTLQControlBaseImpl::onLeave);
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::focusInEvent(QFocusEvent* event)
+{
+    forward(event, VTLQControlBaseImpl::ForwardFocusIn, [this](auto* e) { QtBase::focusInEvent(e); },
+            &VTLQControlBaseImpl::onFocusIn);
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::focusOutEvent(QFocusEvent* event)
+{
+    forward(event, VTLQControlBaseImpl::ForwardFocusOut, [this](auto* e) { QtBase::focusOutEvent(e); },
+            &VTLQControlBaseImpl::onFocusOut);
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::keyPressEvent(QKeyEvent* event)
+{
+    forward(event, VTLQControlBaseImpl::ForwardKeyPress, [this](auto* e) { QtBase::keyPressEvent(e); },
+            &VTLQControlBaseImpl::onKeyPress);
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::wheelEvent(QWheelEvent* event)
+{
+    forward(event, VTLQControlBaseImpl::ForwardWheel, [this](auto* e) { QtBase::wheelEvent(e); },
+            &VTLQControlBaseImpl::onWheel);
 }
 
 } // namespace VTLQtLib

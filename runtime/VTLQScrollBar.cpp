@@ -1,7 +1,6 @@
 #include "VTLQScrollBar.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQJson.h"
 #include "VTLQPainting.h"
 
 #include <QMouseEvent>
@@ -14,19 +13,6 @@ template class VTLQControl<QScrollBar, VTLQScrollBarImpl>;
 
 namespace {
 
-// The parts in the order they are tested against the pointer.
-struct Part {
-    QStyle::SubControl subControl;
-    int VTLQScrollBarImpl::*state;
-    bool isThumb;
-};
-
-const Part kParts[] = {
-    {QStyle::SC_ScrollBarSlider, &VTLQScrollBarImpl::thumbState, true},
-    {QStyle::SC_ScrollBarAddLine, &VTLQScrollBarImpl::addLineState, false},
-    {QStyle::SC_ScrollBarSubLine, &VTLQScrollBarImpl::subLineState, false},
-};
-
 const VTLQIconPlacement kCentred{0, 0, 1, 1};
 
 void setStates(std::array<VTLQImageStyle, 4>& styles, int state, const VTLQImageStyle& style)
@@ -37,105 +23,62 @@ void setStates(std::array<VTLQImageStyle, 4>& styles, int state, const VTLQImage
         styles[state] = style;
 }
 
-// A part's state when the pointer moved away from it: a dragged thumb stays pressed.
-int stateOutside(const Part& part, int state)
-{
-    if (part.isThumb)
-        return state == VTLQControlBaseImpl::Hover ? VTLQControlBaseImpl::Normal : state;
-    return VTLQControlBaseImpl::Normal;
-}
-
 } // namespace
 
-VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
-
-bool VTLQScrollBarImpl::readElement(const Json::Value& element)
+VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQControlImpl(owner), parts(owner)
 {
-    const bool loaded = loadProperties(element);
-    if (const Json::Value* attr = jsonMember(element, "attr")) {
-        upIcon.clear();
-        downIcon.clear();
-        thumbIcon.clear();
-        jsonReadUtf8(*attr, "upicon", upIcon);
-        jsonReadUtf8(*attr, "downicon", downIcon);
-        jsonReadUtf8(*attr, "thumbicon", thumbIcon);
-    }
-    return loaded;
+    // Added in the order of the Part enumeration.
+    parts.addPart([this] { return this->owner()->partRect(QStyle::SC_ScrollBarSlider); }, true);
+    parts.addPart([this] { return this->owner()->partRect(QStyle::SC_ScrollBarAddLine); });
+    parts.addPart([this] { return this->owner()->partRect(QStyle::SC_ScrollBarSubLine); });
 }
 
-QRect VTLQScrollBarImpl::partRect(QStyle::SubControl part) const
+// A bar's "attr" replaces all three icons: the ones it does not name are cleared.
+VTLQAttributeTable VTLQScrollBarImpl::attributes()
 {
-    return static_cast<const VTLQScrollBar*>(widget)->partRect(part);
+    using Key = VTLQAttributeKey;
+    return {Key::utf8OrEmpty("upicon", upIcon), Key::utf8OrEmpty("downicon", downIcon),
+            Key::utf8OrEmpty("thumbicon", thumbIcon)};
 }
 
-void VTLQScrollBarImpl::setPartState(int& partState, int newState, QStyle::SubControl part)
+VTLQStyleSlotTable VTLQScrollBarImpl::subObjectSlots()
 {
-    if (partState == newState)
-        return;
-    partState = newState;
-    widget->repaint(partRect(part));
-}
-
-void VTLQScrollBarImpl::onPaint(QWidget* target, QPaintEvent*)
-{
-    QPainter painter(target);
-    draw(&painter, QRect(0, 0, target->width(), target->height()));
+    return {VTLQStyleSlot::single(0, trackStyle), VTLQStyleSlot::group(2, addLineStyles),
+            VTLQStyleSlot::group(6, subLineStyles), VTLQStyleSlot::group(10, thumbStyles)};
 }
 
 void VTLQScrollBarImpl::draw(QPainter* painter, const QRect& rect)
 {
     drawImageStyle(painter, trackStyle, rect);
-    const QRect thumb = partRect(QStyle::SC_ScrollBarSlider);
-    drawImageStyle(painter, thumbStyles[thumbState], thumb);
+    const QRect thumb = parts.rect(Thumb);
+    drawImageStyle(painter, thumbStyles[parts.state(Thumb)], thumb);
     drawIcon(painter, thumbIcon, kCentred, thumb);
-    const QRect subLine = partRect(QStyle::SC_ScrollBarSubLine);
-    drawImageStyle(painter, subLineStyles[subLineState], subLine);
+    const QRect subLine = parts.rect(SubLine);
+    drawImageStyle(painter, subLineStyles[parts.state(SubLine)], subLine);
     drawIcon(painter, upIcon, kCentred, subLine);
-    const QRect addLine = partRect(QStyle::SC_ScrollBarAddLine);
-    drawImageStyle(painter, addLineStyles[addLineState], addLine);
+    const QRect addLine = parts.rect(AddLine);
+    drawImageStyle(painter, addLineStyles[parts.state(AddLine)], addLine);
     drawIcon(painter, downIcon, kCentred, addLine);
 }
 
 void VTLQScrollBarImpl::onMouseMove(QMouseEvent* event)
 {
-    for (const Part& part : kParts) {
-        int& partState = this->*part.state;
-        if (partRect(part.subControl).contains(event->pos())) {
-            if (partState != Hover && partState != Pressed)
-                setPartState(partState, Hover, part.subControl);
-        } else {
-            setPartState(partState, stateOutside(part, partState), part.subControl);
-        }
-    }
+    parts.mouseMove(event->pos());
 }
 
 void VTLQScrollBarImpl::onMousePress(QMouseEvent* event)
 {
-    for (const Part& part : kParts) {
-        if (partRect(part.subControl).contains(event->pos()))
-            setPartState(this->*part.state, Pressed, part.subControl);
-    }
+    parts.mousePress(event->pos());
 }
 
 void VTLQScrollBarImpl::onMouseRelease(QMouseEvent* event)
 {
-    for (const Part& part : kParts) {
-        const bool inside = partRect(part.subControl).contains(event->pos());
-        setPartState(this->*part.state, inside ? Hover : Normal, part.subControl);
-    }
+    parts.mouseRelease(event->pos());
 }
 
 void VTLQScrollBarImpl::onLeave(QEvent*)
 {
-    bool changed = false;
-    for (const Part& part : kParts) {
-        int& partState = this->*part.state;
-        const int outside = stateOutside(part, partState);
-        changed = changed || outside != partState;
-        partState = outside;
-    }
-    if (changed)
-        widget->repaint();
+    parts.leave();
 }
 
 VTLQScrollBar::VTLQScrollBar(QWidget* parent) : VTLQScrollBar(Qt::Horizontal, parent) {}

@@ -2,43 +2,44 @@
 
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
+#include "VTLQPartStates.h"
 
 #include <QScrollBar>
 #include <QStyle>
 
 namespace VTLQtLib {
 
+class VTLQScrollBar;
+
 // Scroll bar skin: a track, a thumb and two arrow buttons, each part with its own state.
-class VTLQScrollBarImpl : public VTLQControlBaseImpl {
+class VTLQScrollBarImpl : public VTLQControlImpl<VTLQScrollBar> {
 public:
+    // The hit-tested parts, in the order they are tested against the pointer.
+    enum Part { Thumb, AddLine, SubLine };
+
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardLeave;
     static constexpr bool kImplHandlesFirst = true;
+    static constexpr bool kShowsDisabledLook = false;
 
     explicit VTLQScrollBarImpl(QWidget* owner);
 
-    bool readElement(const Json::Value& element) override;
-    // Paints without the disabled test of the base: the bar never enters state 3.
-    void onPaint(QWidget* widget, QPaintEvent* event) override;
+    VTLQAttributeTable attributes() override;
+    // The "style" slots of a scroll bar sub-object of a scrollable control.
+    VTLQStyleSlotTable subObjectSlots();
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
     void onMouseRelease(QMouseEvent* event) override;
     void onLeave(QEvent* event) override;
     void onMouseMove(QMouseEvent* event) override;
 
+    VTLQPartStates parts;
     VTLQImageStyle trackStyle;
-    int thumbState = Normal;
     std::array<VTLQImageStyle, 4> subLineStyles;
-    int subLineState = Normal;
     std::array<VTLQImageStyle, 4> addLineStyles;
-    int addLineState = Normal;
     std::array<VTLQImageStyle, 4> thumbStyles;
     QString upIcon;
     QString downIcon;
     QString thumbIcon;
-
-private:
-    QRect partRect(QStyle::SubControl part) const;
-    void setPartState(int& partState, int newState, QStyle::SubControl part);
 };
 
 class VTLQScrollBar : public VTLQControl<QScrollBar, VTLQScrollBarImpl> {

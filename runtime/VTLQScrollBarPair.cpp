@@ -1,8 +1,8 @@
 #include "VTLQScrollBarPair.h"
 
 #include "VTLQJson.h"
-#include "VTLQResourceManager.h"
 #include "VTLQScrollBar.h"
+#include "VTLQStyleSlots.h"
 
 #include <QAbstractScrollArea>
 
@@ -23,40 +23,6 @@ const char* const kHorizontalArrowSheets[] = {"QScrollBar::add-line{ width:%1px;
                                               "QScrollBar::sub-line{ width:%1px;width:%1px; }"};
 const char* const kVerticalArrowSheets[] = {"QScrollBar::add-line:vertical{ height:%1px;width:%1px; }",
                                             "QScrollBar::sub-line:vertical{ height:%1px;width:%1px; }"};
-
-// What a "style" kind does to the selected bar.
-struct StyleKind {
-    int first;
-    int last;
-    void (*apply)(VTLQScrollBar* bar, int kind, const VTLQImageStyle& style);
-};
-
-const StyleKind kStyleKinds[] = {
-    {0, 0, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setTrackStyle(s); }},
-    {2, 2, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setAddLineStyle(4, s); }},
-    {3, 5, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setAddLineStyle(kind - 2, s); }},
-    {6, 6, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setSubLineStyle(4, s); }},
-    {7, 9, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setSubLineStyle(kind - 6, s); }},
-    {10, 10, [](VTLQScrollBar* bar, int, const VTLQImageStyle& s) { bar->setThumbStyle(4, s); }},
-    {11, 13, [](VTLQScrollBar* bar, int kind, const VTLQImageStyle& s) { bar->setThumbStyle(kind - 10, s); }},
-};
-
-void applyStyleEntries(const Json::Value& child, VTLQScrollBar* bar)
-{
-    for (const Json::Value& entry : jsonArray(child, "style")) {
-        QString name;
-        int kind = 0;
-        VTLQImageStyle style;
-        if (!readStyleEntry(entry, name, kind) || !VTLQResourceManager::instance().findImageStyle(name, style))
-            continue;
-        for (const StyleKind& row : kStyleKinds) {
-            if (kind >= row.first && kind <= row.last) {
-                row.apply(bar, kind, style);
-                break;
-            }
-        }
-    }
-}
 
 bool isSubObject(const Json::Value& child)
 {
@@ -138,7 +104,7 @@ void VTLQScrollBarPair::readSubObject(const Json::Value& child, const VTLQScroll
         horizontalBar->setStyleSheet(sheet);
         verticalBar->setStyleSheet(sheet);
     }
-    applyStyleEntries(child, bar);
+    applyStyleSlots(child, bar->d()->subObjectSlots());
 }
 
 } // namespace VTLQtLib

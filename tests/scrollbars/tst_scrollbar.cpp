@@ -189,9 +189,9 @@ void TestScrollBar::partStates()
 
     const auto bar = makeBar(orientation);
     play(bar.get(), events);
-    QCOMPARE(bar->d()->thumbState, thumb);
-    QCOMPARE(bar->d()->addLineState, addLine);
-    QCOMPARE(bar->d()->subLineState, subLine);
+    QCOMPARE(bar->d()->parts.state(VTLQScrollBarImpl::Thumb), thumb);
+    QCOMPARE(bar->d()->parts.state(VTLQScrollBarImpl::AddLine), addLine);
+    QCOMPARE(bar->d()->parts.state(VTLQScrollBarImpl::SubLine), subLine);
 }
 
 void TestScrollBar::unskinnedBarIsWhite()

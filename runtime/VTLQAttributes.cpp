@@ -1,0 +1,85 @@
+#include "VTLQAttributes.h"
+
+#include "VTLQJson.h"
+#include "VTLQTextDecoding.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace VTLQtLib {
+
+VTLQAttributeKey VTLQAttributeKey::boolean(const char* key, bool& target)
+{
+    return {key, [&target](const Json::Value& value) { jsonToBool(value, target); }};
+}
+
+VTLQAttributeKey VTLQAttributeKey::integer(const char* key, int& target)
+{
+    return {key, [&target](const Json::Value& value) { jsonToInt(value, target); }};
+}
+
+VTLQAttributeKey VTLQAttributeKey::utf8(const char* key, QString& target)
+{
+    return {key, [&target](const Json::Value& value) {
+                if (value.isString())
+                    target = QString::fromStdString(value.asString());
+            }};
+}
+
+VTLQAttributeKey VTLQAttributeKey::utf8OrEmpty(const char* key, QString& target)
+{
+    auto apply = [&target](const Json::Value& value) {
+        target = value.isString() ? QString::fromStdString(value.asString()) : QString();
+    };
+    return {key, apply, true};
+}
+
+VTLQAttributeKey VTLQAttributeKey::text(const char* key, QString& target)
+{
+    return {key, [&target](const Json::Value& value) {
+                if (value.isString())
+                    target = decodeText(value.asCString());
+            }};
+}
+
+VTLQAttributeKey VTLQAttributeKey::textWith(const char* key, std::function<void(const QString&)> setter)
+{
+    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+        if (value.isString())
+            setter(decodeText(value.asCString()));
+    };
+    return {key, std::move(apply)};
+}
+
+VTLQAttributeKey VTLQAttributeKey::textOrEmpty(const char* key, std::function<void(const QString&)> setter)
+{
+    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+        setter(value.isString() ? decodeText(value.asCString()) : QString());
+    };
+    return {key, std::move(apply), true};
+}
+
+bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table)
+{
+    static const Json::Value missing;
+    const Json::Value* attr = jsonMember(element, "attr");
+    if (!attr || !attr->isObject())
+        return false;
+    for (const VTLQAttributeKey& row : table) {
+        if (const Json::Value* value = jsonMember(*attr, row.key))
+            row.apply(*value);
+        else if (row.appliesWhenMissing)
+            row.apply(missing);
+    }
+    return true;
+}
+
+bool tableReadsKey(const VTLQAttributeTable& table, const char* key)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [key](const VTLQAttributeKey& row) { return std::strcmp(row.key, key) == 0; });
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace VTLQtLib {
+
+// One key of an element's "attr" object and what reading it does. Values of the wrong JSON
+// type are passed over by the readers below, leaving the target as it was.
+struct VTLQAttributeKey {
+    const char* key;
+    std::function<void(const Json::Value& value)> apply;
+    // Also applied, with a null value, when "attr" lacks the key.
+    bool appliesWhenMissing = false;
+
+    static VTLQAttributeKey boolean(const char* key, bool& target);
+    static VTLQAttributeKey integer(const char* key, int& target);
+    // The value's bytes as UTF-8 (names, paths).
+    static VTLQAttributeKey utf8(const char* key, QString& target);
+    // The same, clearing `target` when the key is missing or not a string.
+    static VTLQAttributeKey utf8OrEmpty(const char* key, QString& target);
+    // The value's bytes decoded as a caption.
+    static VTLQAttributeKey text(const char* key, QString& target);
+    // A caption handed to `setter`, when the value is a string.
+    static VTLQAttributeKey textWith(const char* key, std::function<void(const QString&)> setter);
+    // A caption handed to `setter`, an empty one when the key is missing or not a string.
+    static VTLQAttributeKey textOrEmpty(const char* key, std::function<void(const QString&)> setter);
+};
+
+// The "attr" keys of a control in the order it applies them.
+using VTLQAttributeTable = std::vector<VTLQAttributeKey>;
+
+// Applies the element's "attr" object through `table`; false when there is no such object.
+bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table);
+// True when `table` lists `key`.
+bool tableReadsKey(const VTLQAttributeTable& table, const char* key);
+
+} // namespace VTLQtLib

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace VTLQtLib {
+
+// Mouse states (normal, hover, pressed) of the hit-tested parts of one control: a scroll
+// bar's thumb and arrows, a slider's handle, a combo box's arrow, tab items. Every part
+// gives its rectangle as a function, used for painting and hit tests alike; a change of a
+// part's state repaints only that part.
+class VTLQPartStates {
+public:
+    enum State { Normal = 0, Hover = 1, Pressed = 2 };
+
+    struct Part {
+        std::function<QRect()> rect;
+        // A pressed part stays pressed while the pointer is outside it (a dragged thumb).
+        bool keepsPressOutside = false;
+        int state = Normal;
+    };
+
+    explicit VTLQPartStates(QWidget* widget);
+
+    // Adds a part and returns its index; parts are hit-tested in the order they were added.
+    int addPart(std::function<QRect()> rect, bool keepsPressOutside = false);
+    int count() const { return int(m_parts.size()); }
+    int state(int part) const;
+    QRect rect(int part) const;
+    // The first part under `pos`, or -1.
+    int partAt(const QPoint& pos) const;
+
+    void mouseMove(const QPoint& pos);
+    void mousePress(const QPoint& pos);
+    void mouseRelease(const QPoint& pos);
+    void leave();
+    // Sets a part's state, repainting the part when it changed.
+    void setState(int part, int state);
+
+private:
+    int stateOutside(const Part& part) const;
+
+    QWidget* m_widget;
+    std::vector<Part> m_parts;
+};
+
+} // namespace VTLQtLib

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "VTLQStyles.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace VTLQtLib {
+
+// One row of a "style" slot table: which record(s) a slot number fills. Every row that
+// matches an entry's slot applies, so one slot can fill records of several rows.
+struct VTLQStyleSlot {
+    enum Span {
+        Single,  // the slot fills one record
+        Group,   // the slot fills all `count` records; slot + k fills record k alone
+        AnySlot, // every slot number fills the record
+    };
+    int slot;
+    Span span;
+    int count;
+    VTLQImageStyle* images; // the image record(s) filled, or null
+    VTLQFontStyle* fonts;   // the font record(s) filled, or null
+
+    static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
+    static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
+    template <std::size_t N>
+    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
+    {
+        return {slot, Group, int(N), styles.data(), nullptr};
+    }
+    template <std::size_t N>
+    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
+    {
+        return {slot, Group, int(N), nullptr, styles.data()};
+    }
+    static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
+
+    // True when an entry for `slot` fills a record of this row.
+    bool matches(int slot) const;
+};
+
+using VTLQStyleSlotTable = std::vector<VTLQStyleSlot>;
+
+// One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
+// An entry of two elements reads its missing slot as 0, as a reader that reads missing
+// members as null would have it.
+bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
+// Applies the "style" entries of `element` in array order through `table`: every matching
+// row takes the style; an unknown name leaves the records as they are.
+void applyStyleSlots(const Json::Value& element, const VTLQStyleSlotTable& table);
+// True when some row of `table` takes entries for `slot`.
+bool tableReadsSlot(const VTLQStyleSlotTable& table, int slot);
+
+} // namespace VTLQtLib
