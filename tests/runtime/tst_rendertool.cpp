@@ -49,6 +49,8 @@ private slots:
     void rendering();
     void failures_data();
     void failures();
+    void unreadStylesAndKeys_data();
+    void unreadStylesAndKeys();
 
 private:
     // Runs the tool with @PKG, @DIR and @OUT replaced; false when it did not finish.
@@ -188,6 +190,50 @@ void TestRenderTool::failures()
     QCOMPARE(m_exitCode, exitCode);
     QVERIFY2(m_stderr.contains(message), qPrintable(m_stderr));
     QVERIFY(!QFile::exists(m_output));
+}
+
+void TestRenderTool::unreadStylesAndKeys_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("slots and keys the button reads")
+        << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 0], ["b", 0, 7]], "attr": {"txtX": 1, "text": "t"}})")
+        << QStringList();
+    QTest::newRow("button slot beyond its two groups")
+        << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 3], ["b", 0, 8]]})")
+        << QStringList{R"(elements[0].style[1]: "qtbutton" reads no style slot 8; ignored)"};
+    QTest::newRow("keys are per type: a container has no text")
+        << QByteArray(R"({"type": "qtcontainer", "attr": {"space": 2, "text": "t"}})")
+        << QStringList{R"(elements[0].attr.text: "qtcontainer" reads no such "attr" key; ignored)"};
+    QTest::newRow("key names are case-sensitive")
+        << QByteArray(R"({"type": "qtbutton", "attr": {"txtx": 1}})")
+        << QStringList{R"(elements[0].attr.txtx: "qtbutton" reads no such "attr" key; ignored)"};
+    QTest::newRow("check box reads slots 0 to 9 only")
+        << QByteArray(R"({"type": "qtcheckbox", "style": [["a", 0, 9], ["a", 0, 10], ["a", 0, -1]]})")
+        << QStringList{R"(elements[0].style[1]: "qtcheckbox" reads no style slot 10; ignored)",
+                       R"(elements[0].style[2]: "qtcheckbox" reads no style slot -1; ignored)"};
+    QTest::newRow("children are checked by their own type")
+        << QByteArray(R"({"type": "qtcontainer", "child": [{"type": "qtlabel", "style": [["a", 0, 1]]}]})")
+        << QStringList{R"(elements[0].child[0].style[0]: "qtlabel" reads no style slot 1; ignored)"};
+}
+
+void TestRenderTool::unreadStylesAndKeys()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QStringList, warnings);
+
+    QFile description(m_dir.filePath(QStringLiteral("skin/Unread.json")));
+    QVERIFY(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    description.write("{\"w\": 40, \"h\": 20, \"elements\": [" + element + "]}");
+    description.close();
+
+    QVERIFY(run({"--dir", "@DIR", "--list", "Unread.json"}));
+    QCOMPARE(m_exitCode, 0);
+    QStringList reported;
+    for (const QString& line : m_stderr.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        reported << line.section(QStringLiteral(": warning: "), 1);
+    QCOMPARE(reported, warnings);
 }
 
 QTEST_MAIN(TestRenderTool)

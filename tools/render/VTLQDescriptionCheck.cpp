@@ -1,10 +1,17 @@
 #include "VTLQDescriptionCheck.h"
 
+#include "IVTLQControlBase.h"
+#include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQJson.h"
 #include "VTLQLimits.h"
 
+#include <QWidget>
+
 #include <json/value.h>
+
+#include <map>
+#include <memory>
 
 namespace VTLQtTools {
 
@@ -102,6 +109,33 @@ QString caseTwin(const std::string& type)
     return QString();
 }
 
+// The "style" slots and "attr" keys a control type reads, taken from the tables of a
+// control built for the purpose.
+struct ControlTables {
+    VTLQStyleSlotTable styleSlots; // only the slot numbers are used: the records are gone
+    VTLQAttributeTable attributes;
+    bool known = false;
+};
+
+ControlTables tablesOf(const std::string& type)
+{
+    ControlTables tables;
+    const auto& creators = VTLQControlRegistry::instance().types();
+    const auto creator = creators.find(type);
+    if (creator == creators.end())
+        return tables;
+    const std::unique_ptr<QWidget> widget(creator->second());
+    IVTLQControlBase* control = controlOf(widget.get());
+    if (!control || !control->impl())
+        return tables;
+    tables.styleSlots = control->impl()->styleSlots();
+    // Keep the keys only: the readers point into the control.
+    for (const VTLQAttributeKey& row : control->impl()->attributes())
+        tables.attributes.push_back({row.key, nullptr});
+    tables.known = true;
+    return tables;
+}
+
 class DescriptionCheck {
 public:
     QStringList run(const Json::Value& root)
@@ -183,8 +217,47 @@ private:
         checkKinds(element, path, kElementKeys);
         checkControlExtent(element, path, "w");
         checkControlExtent(element, path, "h");
-        if (checkType(element, path))
-            checkList(jsonArray(element, "child"), join(path, "child"), depth + 1);
+        if (!checkType(element, path))
+            return;
+        checkTables(element, path);
+        checkList(jsonArray(element, "child"), join(path, "child"), depth + 1);
+    }
+
+    const ControlTables& tablesFor(const std::string& type)
+    {
+        auto found = m_tables.find(type);
+        if (found == m_tables.end())
+            found = m_tables.emplace(type, tablesOf(type)).first;
+        return found->second;
+    }
+
+    // "style" slots and "attr" keys that the element's control does not read.
+    void checkTables(const Json::Value& element, const QString& path)
+    {
+        const std::string type = element["type"].asString();
+        const ControlTables& tables = tablesFor(type);
+        if (!tables.known)
+            return;
+        const QString typeName = QString::fromStdString(type);
+        const Json::Value& styles = jsonArray(element, "style");
+        for (Json::ArrayIndex i = 0; i < styles.size(); ++i) {
+            QString name;
+            int slot = 0;
+            if (readStyleEntry(styles[i], name, slot) && !tableReadsSlot(tables.styleSlots, slot))
+                m_problems << QStringLiteral("%1[%2]: \"%3\" reads no style slot %4; ignored")
+                                  .arg(join(path, "style"))
+                                  .arg(i)
+                                  .arg(typeName)
+                                  .arg(slot);
+        }
+        const Json::Value* attr = jsonMember(element, "attr");
+        if (!attr || !attr->isObject())
+            return;
+        for (const std::string& key : attr->getMemberNames()) {
+            if (!tableReadsKey(tables.attributes, key.c_str()))
+                m_problems << QStringLiteral("%1: \"%2\" reads no such \"attr\" key; ignored")
+                                  .arg(join(join(path, "attr"), key.c_str()), typeName);
+        }
     }
 
     void checkControlExtent(const Json::Value& element, const QString& path, const char* key)
@@ -223,6 +296,7 @@ private:
 
     QStringList m_problems;
     int m_elements = 0;
+    std::map<std::string, ControlTables> m_tables;
 };
 
 } // namespace

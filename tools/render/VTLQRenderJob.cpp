@@ -108,6 +108,11 @@ public:
         const int packageResult = loadPackage();
         if (packageResult != kRendered)
             return packageResult;
+        int argc = 1;
+        char name[] = "vtlq-render";
+        char* argv[] = {name, nullptr};
+        // The check builds a control of each type to read its tables, so it needs the application.
+        QApplication application(argc, argv);
         if (!checkDescription())
             return kRenderFailed;
         return renderWindow();
@@ -230,10 +235,6 @@ private:
 
     int renderWindow()
     {
-        int argc = 1;
-        char name[] = "vtlq-render";
-        char* argv[] = {name, nullptr};
-        QApplication application(argc, argv);
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
         // Map views show the application's map, as in the program; charts stay empty.
