@@ -28,6 +28,8 @@ const Registration kStandardControls[] = {
     {"qtbutton", createControlOf<VTLQPushButton>},
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtcheckbox", createControlOf<VTLQCheckBox>},
+    // Registered a second time on purpose, with the same creator: the table keeps the order
+    // descriptions were written against, and the second registration changes nothing.
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtradiobox", createControlOf<VTLQRadioButton>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
@@ -39,7 +41,7 @@ const Registration kStandardControls[] = {
     {"image", createControlOf<VTLQImage>},
     {"button", createControlOf<VTLQPushButton>},
     {"label", createControlOf<VTLQLabel>},
-    {"label", createControlOf<VTLQLabel>},
+    {"label", createControlOf<VTLQLabel>}, // twice on purpose, as "qtlabel" above
     {"checkbox", createControlOf<VTLQCheckBox>},
     {"radio", createControlOf<VTLQRadioButton>},
     {"radiobox", createControlOf<VTLQRadioButton>},

@@ -172,6 +172,8 @@ void VTLQControlBase::applyFixedGeometry()
 {
     const int w = clampExtent(params[2]);
     const int h = clampExtent(params[3]);
+    // The size is set twice on purpose: the geometry places the control, the fixed sizes
+    // keep Qt from resizing it later.
     widget->setGeometry(params[0], params[1], w, h);
     widget->setFixedHeight(h);
     widget->setFixedWidth(w);

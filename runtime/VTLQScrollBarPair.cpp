@@ -10,6 +10,8 @@ namespace VTLQtLib {
 
 namespace {
 
+// The repeated "width" declarations are part of the sheet text descriptions were tuned
+// against; the second one wins and both give the same value.
 const char* const kBarsAndArrowsSheet =
     "QScrollBar::vertical{ width:%1; } QScrollBar::horizontal{ height:%2; } "
     "QScrollBar::add-line:vertical{ width:%3px;width:%3px; subcontrol-origin: margin;} "

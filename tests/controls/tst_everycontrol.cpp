@@ -42,31 +42,23 @@ void TestEveryControl::buildPaintAndPoke()
     VTLQWindow window;
     window.resize(200, 100);
     window.show();
-    QWidget* widget = VTLQControlRegistry::instance().createControl(
-        type.constData(), VTLQTest::jsonFromText(R"({"name": "probe", "w": 120, "h": 60, "attr": {"text": "Probe"},
-                                   "style": [["noSuchStyle", 0, 0]]})"),
-        &window);
+    QWidget* widget = VTLQTest::makeControl(type.constData(), R"({"name": "probe", "w": 120, "h": 60,
+        "attr": {"text": "Probe"}, "style": [["noSuchStyle", 0, 0]]})", &window);
     QVERIFY(widget);
-    IVTLQControlBase* control = controlOf(widget);
-    if (!control)
+    if (!controlOf(widget))
         return;
-    control->childrenLoaded();
-    control->controlBase()->applyLayout();
     QCOMPARE(widget->size(), QSize(120, 60));
 
-    for (int state = 0; state < 4; ++state) {
-        widget->setEnabled(state != VTLQControlBaseImpl::Disabled);
-        control->impl()->state = state;
-        QCOMPARE(VTLQTest::grab(widget).size(), QSize(120, 60));
-    }
+    for (int state = 0; state < 4; ++state)
+        QCOMPARE(VTLQTest::paintInState(widget, state).size(), QSize(120, 60));
     widget->setEnabled(true);
-    VTLQTest::sendHover(widget, QEvent::Enter);
-    VTLQTest::sendMouse(widget, QEvent::MouseButtonPress, QPoint(10, 10));
-    VTLQTest::sendMouse(widget, QEvent::MouseMove, QPoint(20, 20));
-    VTLQTest::sendMouse(widget, QEvent::MouseButtonRelease, QPoint(20, 20));
-    VTLQTest::sendMouse(widget, QEvent::MouseButtonDblClick, QPoint(20, 20));
-    VTLQTest::sendMouse(widget, QEvent::MouseButtonRelease, QPoint(500, 500));
-    VTLQTest::sendHover(widget, QEvent::Leave);
+    VTLQTest::playEvents(widget, {{QEvent::Enter, {}},
+                                  {QEvent::MouseButtonPress, {10, 10}},
+                                  {QEvent::MouseMove, {20, 20}},
+                                  {QEvent::MouseButtonRelease, {20, 20}},
+                                  {QEvent::MouseButtonDblClick, {20, 20}},
+                                  {QEvent::MouseButtonRelease, {500, 500}},
+                                  {QEvent::Leave, {}}});
     VTLQTest::grab(&window);
 }
 

@@ -1,5 +1,9 @@
 #include "VTLQTestSupport.h"
 
+#include "IVTLQControlBase.h"
+#include "VTLQControlBase.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQControlRegistry.h"
 #include "VTLQJson.h"
 #include "VTLQResourceManager.h"
 
@@ -140,6 +144,36 @@ void sendHover(QWidget* widget, QEvent::Type type)
 {
     QEvent event(type);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+QWidget* makeControl(const char* type, const char* elementJson, QWidget* parent)
+{
+    QWidget* widget = VTLQtLib::VTLQControlRegistry::instance().createControl(type, jsonFromText(elementJson), parent);
+    if (VTLQtLib::IVTLQControlBase* control = VTLQtLib::controlOf(widget)) {
+        control->childrenLoaded();
+        control->controlBase()->applyLayout();
+    }
+    return widget;
+}
+
+QImage paintInState(QWidget* control, int state)
+{
+    VTLQtLib::IVTLQControlBase* base = VTLQtLib::controlOf(control);
+    if (!base)
+        return QImage();
+    control->setEnabled(state != VTLQtLib::VTLQControlBaseImpl::Disabled);
+    base->impl()->state = state;
+    return grabOwnPainting(control);
+}
+
+void playEvents(QWidget* widget, std::initializer_list<InputStep> steps)
+{
+    for (const InputStep& step : steps) {
+        if (step.type == QEvent::Enter || step.type == QEvent::Leave)
+            sendHover(widget, step.type);
+        else
+            sendMouse(widget, step.type, step.pos, step.held);
+    }
 }
 
 } // namespace VTLQTest

@@ -8,6 +8,8 @@
 
 #include <json/value.h>
 
+#include <initializer_list>
+
 class QColor;
 class QRect;
 class QWidget;
@@ -57,5 +59,24 @@ QRect colourBounds(const QImage& image, const QColor& colour, int tolerance = 0)
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons held = Qt::LeftButton);
 // Sends QEvent::Enter or QEvent::Leave straight to `widget`.
 void sendHover(QWidget* widget, QEvent::Type type);
+
+// The control pattern: a control of a registered type built from an element, painted in a
+// state, and driven by event sequences.
+
+// A control of `type` built from the element text `elementJson` inside `parent` and laid
+// out there, as the loader builds one; null for an unregistered type.
+QWidget* makeControl(const char* type, const char* elementJson, QWidget* parent);
+// What `control` paints in `state` (VTLQControlBaseImpl::State; Disabled also disables it).
+QImage paintInState(QWidget* control, int state);
+
+// One input event of a sequence: a mouse event at `pos` (buttons as sendMouse has them), or
+// QEvent::Enter or QEvent::Leave.
+struct InputStep {
+    QEvent::Type type;
+    QPoint pos;
+    Qt::MouseButtons held = Qt::LeftButton;
+};
+// Sends the steps to `widget` in order.
+void playEvents(QWidget* widget, std::initializer_list<InputStep> steps);
 
 } // namespace VTLQTest
