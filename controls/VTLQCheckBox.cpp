@@ -18,8 +18,9 @@ VTLQCheckBoxImpl::VTLQCheckBoxImpl(QWidget* owner) : VTLQToggleSkinImpl(owner)
 bool VTLQCheckBoxImpl::readElement(const Json::Value& element)
 {
     const bool loaded = loadProperties(element);
-    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-                         VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])});
+    readStyles(element,
+               {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
+                VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])});
     const Json::Value* attr = jsonMember(element, "attr");
     if (!attr)
         return loaded;
@@ -35,9 +36,12 @@ QString VTLQCheckBoxImpl::currentIconName() const
 {
     const bool checked = isChecked();
     switch (state) {
-    case Hover: return checked ? checkedHoverIconName : hoverIconName;
-    case Disabled: return disabledIconNames[checked ? IsChecked : Unchecked];
-    default: return checked ? checkedIconName : iconName;
+    case Hover:
+        return checked ? checkedHoverIconName : hoverIconName;
+    case Disabled:
+        return disabledIconNames[checked ? IsChecked : Unchecked];
+    default:
+        return checked ? checkedIconName : iconName;
     }
 }
 
@@ -61,5 +65,10 @@ void VTLQCheckBoxImpl::draw(QPainter* painter, const QRect& rect)
 }
 
 VTLQCheckBox::VTLQCheckBox(QWidget* parent) : VTLQControl(parent) {}
+
+bool VTLQCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
 
 } // namespace VTLQtLib

@@ -15,8 +15,8 @@ bool VTLQRadioButtonImpl::readElement(const Json::Value& element)
 {
     const bool loaded = loadProperties(element);
     // Slot 8 heads both text styles: the unchecked text style is also the checked one.
-    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-                         VTLQStyleSlot::group(8, textStyles)});
+    readStyles(element, {VTLQStyleSlot::group(0, backgrounds[Unchecked]),
+                         VTLQStyleSlot::group(4, backgrounds[IsChecked]), VTLQStyleSlot::group(8, textStyles)});
     if (const Json::Value* attr = jsonMember(element, "attr"))
         readToggleAttributes(*attr, true);
     return loaded;
@@ -46,12 +46,20 @@ void VTLQRadioButtonImpl::draw(QPainter* painter, const QRect& rect)
 
 void VTLQRadioButtonImpl::onMouseRelease(QMouseEvent* event)
 {
+    // A checked button stays checked: the toolkit's exclusivity would keep it so only
+    // while it has siblings.
     auto* button = static_cast<QAbstractButton*>(widget);
-    button->setChecked(!button->isChecked());
+    if (!button->isChecked())
+        button->setChecked(true);
     VTLQControlBaseImpl::onMouseRelease(event);
 }
 
 VTLQRadioButton::VTLQRadioButton(QWidget* parent) : VTLQControl(parent) {}
+
+bool VTLQRadioButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
 
 void VTLQRadioButton::mousePressEvent(QMouseEvent* event)
 {

@@ -7,8 +7,8 @@
 
 namespace VTLQtLib {
 
-// Radio button skin; a mouse click sets the opposite checked state itself, so the
-// toolkit's automatic exclusivity decides what changes.
+// Radio button skin; a mouse click checks the button itself and the toolkit's automatic
+// exclusivity unchecks its siblings. A click on a checked button changes nothing.
 class VTLQRadioButtonImpl : public VTLQToggleSkinImpl {
 public:
     explicit VTLQRadioButtonImpl(QWidget* owner);
@@ -28,6 +28,8 @@ public:
     QString typeName() override { return QStringLiteral("qtradiobox"); }
 
 protected:
+    // The whole skinned rectangle takes clicks, not only the toolkit's indicator and text.
+    bool hitButton(const QPoint& pos) const override;
     // Presses and releases bypass the toolkit's button handling.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -42,8 +42,7 @@ int recordIndex(const VTLQStyleSlot& row, int slot)
     return row.span == VTLQStyleSlot::Group ? slot - row.slot : 0;
 }
 
-template <class Style>
-void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found)
+template <class Style> void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found)
 {
     if (row.span == VTLQStyleSlot::Group && slot == row.slot)
         std::fill(records, records + row.count, found);
@@ -54,9 +53,12 @@ void fill(Style* records, const VTLQStyleSlot& row, int slot, const Style& found
 bool rowMatches(const VTLQStyleSlot& row, int slot)
 {
     switch (row.span) {
-    case VTLQStyleSlot::Single: return slot == row.slot;
-    case VTLQStyleSlot::Group: return slot >= row.slot && slot < row.slot + row.count;
-    case VTLQStyleSlot::AnySlot: return true;
+    case VTLQStyleSlot::Single:
+        return slot == row.slot;
+    case VTLQStyleSlot::Group:
+        return slot >= row.slot && slot < row.slot + row.count;
+    case VTLQStyleSlot::AnySlot:
+        return true;
     }
     return false;
 }
@@ -80,7 +82,10 @@ void applyStyleEntry(const QString& name, int slot, const VTLQStyleSlot& row)
 
 bool readStyleEntry(const Json::Value& entry, QString& name, int& slot)
 {
-    if (!entry.isArray() || entry.size() < 3 || !entry[0].isString() || !jsonToInt(entry[2], slot))
+    // A two-element entry has slot 0, as readers that take missing members for null read it.
+    slot = 0;
+    if (!entry.isArray() || entry.size() < 2 || !entry[0].isString() ||
+        (entry.size() > 2 && !jsonToInt(entry[2], slot)))
         return false;
     name = QString::fromStdString(entry[0].asString());
     return true;

@@ -45,20 +45,19 @@ struct VTLQStyleSlot {
 
     static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
     static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
+    template <std::size_t N> static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
     {
         return {slot, Group, int(N), styles.data(), nullptr};
     }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
+    template <std::size_t N> static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
     {
         return {slot, Group, int(N), nullptr, styles.data()};
     }
     static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
 };
 
-// One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
+// One entry [style name, not interpreted, slot] of a "style" array (slot 0 when the entry
+// ends before the slot); false when malformed.
 bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
 
 // The part of a control that holds its skin state, paints it and follows the mouse.
