@@ -1,5 +1,6 @@
 // The Windows GUI entry: splits the wide command line, converts each argument to the ANSI
-// code page and calls main. Built on Windows only.
+// code page and calls main; -1 without calling main when the command line cannot be split.
+// Built on Windows only.
 #ifdef _WIN32
 #include <windows.h>
 
@@ -14,6 +15,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     int argc = 0;
     LPWSTR* wideArgs = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!wideArgs)
+        return -1;
     std::vector<std::string> storage;
     for (int i = 0; i < argc; ++i) {
         const int size = WideCharToMultiByte(CP_ACP, 0, wideArgs[i], -1, nullptr, 0, nullptr, nullptr);

@@ -47,6 +47,31 @@ QBrush gradientBrush(QLinearGradient& gradient, QRgb start, QRgb end)
     return QBrush(gradient);
 }
 
+// `font` with the family the rest of the dashboard writes Chinese in behind its own, so that
+// a family missing on the system falls back to that one rather than to whatever fontconfig picks.
+QFont withDashboardFallback(QFont font)
+{
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC")});
+    return font;
+}
+
+// Every text of a filled chart, the title aside, falls back like the title.
+void useDashboardFallback(QChart* chart)
+{
+    chart->legend()->setFont(withDashboardFallback(chart->legend()->font()));
+    for (QAbstractAxis* axis : chart->axes())
+        axis->setLabelsFont(withDashboardFallback(axis->labelsFont()));
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* pie = qobject_cast<QPieSeries*>(series)) {
+            for (QPieSlice* slice : pie->slices())
+                slice->setLabelFont(withDashboardFallback(slice->labelFont()));
+        } else if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets())
+                set->setLabelFont(withDashboardFallback(set->labelFont()));
+        }
+    }
+}
+
 void setTitle(QChart* chart, const QString& title, const QFont& font)
 {
     chart->setTitle(title);
@@ -76,7 +101,7 @@ VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
     connect(m_btnClose, SIGNAL(clicked()), this, SLOT(clickedEvent()));
     connect(m_cbkMax, SIGNAL(clicked()), this, SLOT(clickedEvent()));
 
-    const QFont titleFont(QStringLiteral("微软雅黑"), 10);
+    const QFont titleFont = withDashboardFallback(QFont(QStringLiteral("微软雅黑"), 10));
     fillPieChart(titleFont);
     QLinearGradient gradient(0, 0, 0, 200);
     fillColumnChart(m_column1, QStringLiteral("国内固定资产投资完成情况"),
@@ -88,11 +113,12 @@ VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
     fillColumnChart(m_column3, QStringLiteral("五省市售电量及增长率"), gradientBrush(gradient, 0xFF1CB7CC, 0x50383766),
                     &whitePen, titleFont);
     addSplineOverlay(m_column3);
+    for (QChart* chart : {m_pieChart->chart(), m_column1->chart(), m_column2->chart(), m_column3->chart()})
+        useDashboardFallback(chart);
 }
 
 // The named descendant as T, or null; a missing one is remembered by name.
-template <class T>
-T* VTLQtPanoptra::child(const char* name)
+template <class T> T* VTLQtPanoptra::child(const char* name)
 {
     T* found = findChild<T*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
     if (!found)
@@ -158,6 +184,8 @@ void VTLQtPanoptra::addSplineOverlay(VTLQColumnChart* control)
     chart->addSeries(spline);
     auto* rightAxis = new QValueAxis(this);
     rightAxis->setRange(0, 5);
+    // Two decimals, so that the lines at 1.25 and 3.75 are labelled with their values.
+    rightAxis->setLabelFormat(QStringLiteral("%.2f"));
     rightAxis->setLabelsColor(QColor(kLabelColour));
     chart->addAxis(rightAxis, Qt::AlignRight);
     chart->setAxisY(rightAxis, spline);

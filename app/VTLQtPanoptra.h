@@ -15,7 +15,7 @@ namespace VTLQtLib {
 class VTLQColumnChart;
 class VTLQPieChart;
 class VTLQSvgView;
-}
+} // namespace VTLQtLib
 
 // The dashboard: the window described by "MainFrame.json", its four charts filled with the
 // regional statistics, the map, the close button and the maximise check box.
@@ -36,11 +36,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <class T>
-    T* child(const char* name);
+    template <class T> T* child(const char* name);
     void fillPieChart(const QFont& titleFont);
-    void fillColumnChart(VTLQtLib::VTLQColumnChart* chart, const QString& title, const QBrush& brush,
-                         const QPen* pen, const QFont& titleFont);
+    void fillColumnChart(VTLQtLib::VTLQColumnChart* chart, const QString& title, const QBrush& brush, const QPen* pen,
+                         const QFont& titleFont);
     void addSplineOverlay(VTLQtLib::VTLQColumnChart* chart);
 
     QtCharts::QChartView* m_chartForValues = nullptr;

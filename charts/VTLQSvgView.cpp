@@ -4,6 +4,7 @@
 #include "VTLQSvgItem.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ VTLQSvgView::VTLQSvgView(QWidget* parent) : VTLQControl(parent)
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::ScrollHandDrag);
     viewport()->setBackgroundRole(QPalette::NoRole);
-    setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    VTLQScrollBarPair::setTransparentBackground(this);
     m_scene = new QGraphicsScene(this);
     setScene(m_scene);
     m_item = new VTLQSvgItem(this);
@@ -52,8 +53,20 @@ void VTLQSvgView::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const double zoomed = delta > 0 ? m_scale * kZoomStep : m_scale / kZoomStep;
+    const QPoint pointer = event->position().toPoint();
+    const QPointF pointed = mapToScene(pointer);
     setScale(std::max(std::min(zoomed, kMaximumScale), kMinimumScale));
+    keepUnder(pointed, pointer);
     event->accept();
+}
+
+// The view anchors under the mouse by the last mouse move it saw, which it sees only once
+// the anchor is set, and not at all for wheel events: scroll by what is left over.
+void VTLQSvgView::keepUnder(const QPointF& scenePoint, const QPoint& viewportPoint)
+{
+    const QPointF shift = viewportTransform().map(scenePoint) - QPointF(viewportPoint);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(shift.x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(shift.y()));
 }
 
 } // namespace VTLQtLib

@@ -47,6 +47,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Scrolls so that `scenePoint` lies at `viewportPoint` again, as far as the bars reach.
+    void keepUnder(const QPointF& scenePoint, const QPoint& viewportPoint);
+
     double m_scale = 1.0;
     VTLQSvgItem* m_item;
     QGraphicsScene* m_scene;

@@ -38,9 +38,12 @@ QString VTLQCheckBoxImpl::currentIconName() const
 {
     const bool checked = isChecked();
     switch (state) {
-    case Hover: return checked ? checkedHoverIconName : hoverIconName;
-    case Disabled: return disabledIconNames[checked ? IsChecked : Unchecked];
-    default: return checked ? checkedIconName : iconName;
+    case Hover:
+        return checked ? checkedHoverIconName : hoverIconName;
+    case Disabled:
+        return disabledIconNames[checked ? IsChecked : Unchecked];
+    default:
+        return checked ? checkedIconName : iconName;
     }
 }
 
@@ -64,5 +67,10 @@ void VTLQCheckBoxImpl::draw(QPainter* painter, const QRect& rect)
 }
 
 VTLQCheckBox::VTLQCheckBox(QWidget* parent) : VTLQControl(parent) {}
+
+bool VTLQCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
 
 } // namespace VTLQtLib

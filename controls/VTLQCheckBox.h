@@ -31,6 +31,10 @@ class VTLQCheckBox : public VTLQControl<QCheckBox, VTLQCheckBoxImpl> {
 public:
     explicit VTLQCheckBox(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtcheckbox"); }
+
+protected:
+    // The whole skinned rectangle takes clicks, not only the toolkit's indicator and text.
+    bool hitButton(const QPoint& pos) const override;
 };
 
 } // namespace VTLQtLib

@@ -46,10 +46,18 @@ void VTLQRadioButtonImpl::draw(QPainter* painter, const QRect& rect)
 
 void VTLQRadioButtonImpl::onMouseRelease(QMouseEvent* event)
 {
-    owner()->setChecked(!owner()->isChecked());
+    // A checked button stays checked: the toolkit's exclusivity would keep it so only
+    // while it has siblings.
+    if (!owner()->isChecked())
+        owner()->setChecked(true);
     VTLQControlBaseImpl::onMouseRelease(event);
 }
 
 VTLQRadioButton::VTLQRadioButton(QWidget* parent) : VTLQControl(parent) {}
+
+bool VTLQRadioButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
 
 } // namespace VTLQtLib

@@ -8,8 +8,8 @@
 namespace VTLQtLib {
 
 // Radio button skin; presses and releases bypass the toolkit's button handling: a click
-// sets the opposite checked state itself, so the toolkit's automatic exclusivity decides
-// what changes.
+// checks the button itself and the toolkit's automatic exclusivity unchecks its siblings.
+// A click on a checked button changes nothing.
 class VTLQRadioButtonImpl : public VTLQToggleSkinImpl {
 public:
     static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease;
@@ -30,6 +30,10 @@ class VTLQRadioButton : public VTLQControl<QRadioButton, VTLQRadioButtonImpl> {
 public:
     explicit VTLQRadioButton(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtradiobox"); }
+
+protected:
+    // The whole skinned rectangle takes clicks, not only the toolkit's indicator and text.
+    bool hitButton(const QPoint& pos) const override;
 };
 
 } // namespace VTLQtLib

@@ -1,5 +1,8 @@
 #include "CScrollBarStyle.h"
 
+#include "VTLQScrollBar.h"
+
+#include <QAbstractScrollArea>
 #include <QSlider>
 
 namespace VTLQtLib {
@@ -30,10 +33,17 @@ bool isHorizontalSlider(const QWidget* widget)
     return !slider || slider->orientation() == Qt::Horizontal;
 }
 
+// The skinned vertical bar of a scrollable control, or null.
+const QScrollBar* skinnedBarOf(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    return area ? qobject_cast<const VTLQScrollBar*>(area->verticalScrollBar()) : nullptr;
+}
+
 } // namespace
 
-QRect CScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                      SubControl subControl, const QWidget* widget) const
+QRect CScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                      const QWidget* widget) const
 {
     QRect rect = QCommonStyle::subControlRect(control, option, subControl, widget);
     const VTLQSliderThumbSource* source = thumbSourceOf(widget);
@@ -52,6 +62,10 @@ int CScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const VTLQSliderThumbSource* source = thumbSourceOf(widget);
     if (metric == PM_SliderLength && source)
         return isHorizontalSlider(widget) ? source->thumbSize().width() : source->thumbSize().height();
+    // Views measure the room their bars take with this metric: a skinned bar takes its own thickness.
+    const QScrollBar* skinnedBar = metric == PM_ScrollBarExtent ? skinnedBarOf(widget) : nullptr;
+    if (skinnedBar)
+        return skinnedBar->sizeHint().width();
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

@@ -16,7 +16,8 @@ public:
 
 // The application style: sub-control and sub-element rectangles come from QCommonStyle's
 // generic layout, so skinned scroll bars have the same geometry on every platform style,
-// and a skinned slider's handle takes the size of its thumb skin.
+// a skinned slider's handle takes the size of its thumb skin, and a control with skinned
+// scroll bars makes room for them by their own thickness.
 class CScrollBarStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -22,7 +22,8 @@ struct BuildBudget {
     int elements = 0;
 };
 
-void applyWindowExtent(const Json::Value& root, const char* key, VTLQWindow* window, void (QWidget::*set)(int))
+template <class Window>
+void applyWindowExtent(const Json::Value& root, const char* key, VTLQWindow* window, void (Window::*set)(int))
 {
     int extent = 0;
     if (jsonReadInt(root, key, extent) && extent >= 0 && extent <= kMaxWindowExtent)
@@ -50,6 +51,7 @@ void applyRootKeys(const Json::Value& root, VTLQWindow* window)
         window->setMinimumResizeWidth(size);
     if (jsonReadBool(root, "onlyDragCaption", flag))
         window->setOnlyDragCaption(flag);
+    applyWindowExtent(root, "captionH", window, &VTLQWindow::setCaptionHeight);
 }
 
 QWidget* buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)

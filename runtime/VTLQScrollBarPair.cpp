@@ -44,6 +44,15 @@ VTLQScrollBarPair VTLQScrollBarPair::install(QAbstractScrollArea* host)
     return pair;
 }
 
+void VTLQScrollBarPair::setTransparentBackground(QAbstractScrollArea* host)
+{
+    // A background reaching a bar makes Qt lay the bar out by its style-sheet rules, in
+    // which the thickness sheet gives both arrow buttons the whole groove.
+    const QString selector =
+        QString::fromLatin1(host->metaObject()->className()).replace(QLatin1String("::"), QLatin1String("--"));
+    host->setStyleSheet(QStringLiteral("%1 { background-color: rgba(0, 0, 0, 0); }").arg(selector));
+}
+
 void VTLQScrollBarPair::readSubObjects(const Json::Value& element, const VTLQScrollBarHostRule& rule)
 {
     for (const Json::Value& child : jsonArray(element, "child")) {

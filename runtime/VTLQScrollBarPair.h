@@ -21,9 +21,9 @@ struct VTLQScrollBarHostRule {
     };
     enum SizeUse {
         IgnoreSize,
-        ArrowSheets,  // the arrow sheets go on the selected bar before its thickness sheet
-        ArrowWidth,   // the last size given is the arrow-button width of the thickness sheet
-        StoreSize,    // kept, not used
+        ArrowSheets, // the arrow sheets go on the selected bar before its thickness sheet
+        ArrowWidth,  // the last size given is the arrow-button width of the thickness sheet
+        StoreSize,   // kept, not used
     };
     ThicknessSheet sheet;
     SizeUse sizeUse;
@@ -31,13 +31,18 @@ struct VTLQScrollBarHostRule {
 };
 
 // Table H: the hosts and their rules.
-constexpr VTLQScrollBarHostRule kSvgViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows, VTLQScrollBarHostRule::IgnoreSize, false};
+constexpr VTLQScrollBarHostRule kSvgViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows,
+                                                   VTLQScrollBarHostRule::IgnoreSize, false};
 constexpr VTLQScrollBarHostRule kListScrollBars = kSvgViewScrollBars;
 constexpr VTLQScrollBarHostRule kTextEditScrollBars = kSvgViewScrollBars;
-constexpr VTLQScrollBarHostRule kScrollViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows, VTLQScrollBarHostRule::ArrowSheets, false};
-constexpr VTLQScrollBarHostRule kTableViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows, VTLQScrollBarHostRule::ArrowWidth, false};
-constexpr VTLQScrollBarHostRule kTreeViewScrollBars{VTLQScrollBarHostRule::BarsOnlyTrailingBlank, VTLQScrollBarHostRule::StoreSize, false};
-constexpr VTLQScrollBarHostRule kListViewScrollBars{VTLQScrollBarHostRule::BarsOnly, VTLQScrollBarHostRule::ArrowSheets, true};
+constexpr VTLQScrollBarHostRule kScrollViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows,
+                                                      VTLQScrollBarHostRule::ArrowSheets, false};
+constexpr VTLQScrollBarHostRule kTableViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows,
+                                                     VTLQScrollBarHostRule::ArrowWidth, false};
+constexpr VTLQScrollBarHostRule kTreeViewScrollBars{VTLQScrollBarHostRule::BarsOnlyTrailingBlank,
+                                                    VTLQScrollBarHostRule::StoreSize, false};
+constexpr VTLQScrollBarHostRule kListViewScrollBars{VTLQScrollBarHostRule::BarsOnly, VTLQScrollBarHostRule::ArrowSheets,
+                                                    true};
 
 // The two skinned bars a scrollable control owns, and what its sub-objects left behind.
 struct VTLQScrollBarPair {
@@ -47,6 +52,9 @@ struct VTLQScrollBarPair {
 
     // Creates both bars as children of `host` and installs them on it.
     static VTLQScrollBarPair install(QAbstractScrollArea* host);
+    // A transparent background for `host` and its viewport through a style sheet that
+    // names the host's class, so that it does not cascade onto the skinned bars.
+    static void setTransparentBackground(QAbstractScrollArea* host);
 
     // Reads the element's scroll bar sub-objects (children whose "type" contains
     // "scrollbar") into the bars as `rule` says.

@@ -42,6 +42,11 @@ void VTLQWindow::setOnlyDragCaption(bool only)
     m_impl->onlyDragCaption = only;
 }
 
+void VTLQWindow::setCaptionHeight(int height)
+{
+    m_impl->captionHeight = height;
+}
+
 void VTLQWindow::mousePressEvent(QMouseEvent* event)
 {
     m_impl->onMousePress(event);

@@ -22,6 +22,8 @@ public:
     void setMinimumResizeHeight(int height);
     void setMinimumResizeWidth(int width);
     void setOnlyDragCaption(bool only);
+    // Height of the caption strip that drags and double-click maximises (40 by default).
+    void setCaptionHeight(int height);
 
     VTLQWindowImpl* impl() const { return m_impl.get(); }
 

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -40,6 +42,41 @@ QSplineSeries* splineOf(QChart* chart)
     return nullptr;
 }
 
+// The stops of a brush's gradient, with its start and final points: what a bar or slice is
+// filled with.
+QString gradientOf(const QBrush& brush)
+{
+    const auto* gradient = static_cast<const QLinearGradient*>(brush.gradient());
+    if (brush.style() != Qt::LinearGradientPattern || !gradient)
+        return QStringLiteral("no linear gradient");
+    QStringList parts{QStringLiteral("(%1,%2)-(%3,%4)")
+                          .arg(gradient->start().x())
+                          .arg(gradient->start().y())
+                          .arg(gradient->finalStop().x())
+                          .arg(gradient->finalStop().y())};
+    for (const QGradientStop& stop : gradient->stops())
+        parts << QStringLiteral("%1 %2").arg(stop.first).arg(stop.second.name(QColor::HexArgb));
+    return parts.join(QLatin1String(", "));
+}
+
+// The texts Qt Charts shows for one axis.
+QStringList axisLabels(QChart* chart, QAbstractAxis* axis)
+{
+    QStringList labels;
+    const QRectF band = axis->alignment() == Qt::AlignRight
+                            ? QRectF(chart->plotArea().right(), 0, chart->size().width(), chart->size().height())
+                            : QRectF(0, 0, chart->plotArea().left(), chart->size().height());
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty() &&
+            band.contains(text->sceneBoundingRect().center()))
+            labels << text->toPlainText();
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
+    return labels;
+}
+
 void sendWheel(QWidget* widget, int delta)
 {
     const QPoint centre = widget->rect().center();
@@ -67,6 +104,7 @@ private slots:
     void otherSendersDoNothing();
     void valueChangedWithoutChartIsHarmless();
     void radioButtonStartsChecked();
+    void chartTextFallsBackToTheDashboardFont();
 
     void wheelZoomSteps_data();
     void wheelZoomSteps();
@@ -125,8 +163,10 @@ void DashboardTest::pieChartContents()
         QCOMPARE(slice->labelColor(), labelColours.at(i));
         QVERIFY(slice->isLabelVisible());
         QCOMPARE(slice->borderWidth(), 0.0);
-        QCOMPARE(slice->brush().style(), Qt::LinearGradientPattern);
     }
+    QCOMPARE(gradientOf(series->slices().at(0)->brush()), QStringLiteral("(0,0)-(0,200), 0 #ff3f9df7, 1 #ff0bd4d3"));
+    QCOMPARE(gradientOf(series->slices().at(1)->brush()), QStringLiteral("(0,0)-(0,200), 0 #ffff7ccd, 1 #ffff4982"));
+    QCOMPARE(gradientOf(series->slices().at(2)->brush()), QStringLiteral("(0,0)-(0,200), 0 #ffdd85f3, 1 #ff7a65fd"));
 }
 
 void DashboardTest::columnChartContents_data()
@@ -134,10 +174,14 @@ void DashboardTest::columnChartContents_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("hasSpline");
-    QTest::addColumn<bool>("whitePen");
-    QTest::newRow("column1") << "column1" << QStringLiteral("国内固定资产投资完成情况") << false << false;
-    QTest::newRow("column2") << "column2" << QStringLiteral("社会用电量") << true << false;
-    QTest::newRow("column3") << "column3" << QStringLiteral("五省市售电量及增长率") << true << true;
+    QTest::addColumn<QString>("gradient");
+    QTest::newRow("column1") << "column1" << QStringLiteral("国内固定资产投资完成情况") << false
+                             << QStringLiteral("(0,0)-(0,200), 0 #ff3f9df7, 1 #ff13cbd8");
+    QTest::newRow("column2") << "column2" << QStringLiteral("社会用电量") << true
+                             << QStringLiteral("(0,0)-(0,200), 0 #ffff98a0, 1 #ff251e3a");
+    // The alpha byte of 0x50383766 is not read: the colour is opaque.
+    QTest::newRow("column3") << "column3" << QStringLiteral("五省市售电量及增长率") << true
+                             << QStringLiteral("(0,0)-(0,200), 0 #ff1cb7cc, 1 #ff383766");
 }
 
 void DashboardTest::columnChartContents()
@@ -145,7 +189,7 @@ void DashboardTest::columnChartContents()
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(bool, hasSpline);
-    QFETCH(bool, whitePen);
+    QFETCH(QString, gradient);
     auto* column = window->findChild<VTLQColumnChart*>(name);
     QVERIFY(column);
     QChart* chart = column->chart();
@@ -155,7 +199,10 @@ void DashboardTest::columnChartContents()
     QCOMPARE(column->valueAxis()->min(), 0.0);
     QCOMPARE(column->valueAxis()->max(), 300.0);
     QVERIFY(!column->valueAxis()->isGridLineVisible());
+    QVERIFY(!column->categoryAxis()->isGridLineVisible());
     QCOMPARE(column->categoryAxis()->labelsColor(), kLabelColour);
+    QCOMPARE(column->valueAxis()->labelsColor(), kLabelColour);
+    QCOMPARE(chart->titleBrush().color(), kLabelColour);
 
     QBarSeries* bars = column->barSeries();
     QCOMPARE(bars->barSets().size(), 1);
@@ -165,8 +212,10 @@ void DashboardTest::columnChartContents()
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(set->at(i), values.at(i));
     QCOMPARE(set->labelColor(), kLabelColour);
-    if (whitePen)
-        QCOMPARE(set->pen().color(), QColor(Qt::white));
+    QCOMPARE(gradientOf(set->brush()), gradient);
+    // A solid white outline one pixel wide: the third chart's pen, or the theme's pen
+    // recoloured by the border colour (which makes the two look the same).
+    QCOMPARE(set->pen(), QPen(Qt::white));
     QVERIFY(bars->isLabelsVisible());
     QCOMPARE(bars->barWidth(), 0.3);
     QCOMPARE(bars->labelsPosition(), QAbstractBarSeries::LabelsOutsideEnd);
@@ -184,7 +233,11 @@ void DashboardTest::columnChartContents()
     auto* right = qobject_cast<QValueAxis*>(rightAxes.first());
     QVERIFY(right);
     QCOMPARE(right->alignment(), Qt::AlignRight);
+    QCOMPARE(right->min(), 0.0);
     QCOMPARE(right->max(), 5.0);
+    QCOMPARE(right->labelsColor(), kLabelColour);
+    QVERIFY(right->isGridLineVisible());
+    QCOMPARE(axisLabels(chart, right), (QStringList{"0.00", "1.25", "2.50", "3.75", "5.00"}));
     QVERIFY(chart->axes(Qt::Horizontal, spline).contains(column->categoryAxis()));
 }
 
@@ -239,6 +292,21 @@ void DashboardTest::radioButtonStartsChecked()
     QVERIFY(!window->findChild<QRadioButton*>(QStringLiteral("radMenu2"))->isChecked());
 }
 
+void DashboardTest::chartTextFallsBackToTheDashboardFont()
+{
+    // The requested title family is not on the system: the dashboard's CJK font stands in.
+    QVERIFY(!QFontDatabase().families().contains(QStringLiteral("微软雅黑")));
+    auto* column = window->findChild<VTLQColumnChart*>(QStringLiteral("column1"));
+    const QString dashboardFamily = QStringLiteral("Noto Sans CJK SC");
+    QCOMPARE(QFontInfo(column->chart()->titleFont()).family(), dashboardFamily);
+    QCOMPARE(column->chart()->titleFont().pointSize(), 10);
+    QCOMPARE(column->categoryAxis()->labelsFont().families().last(), dashboardFamily);
+    auto* pie = window->findChild<VTLQPieChart*>(QStringLiteral("pieChart"));
+    QCOMPARE(QFontInfo(pie->chart()->titleFont()).family(), dashboardFamily);
+    QCOMPARE(pie->pieSeries()->slices().at(0)->labelFont().families().last(), dashboardFamily);
+    QCOMPARE(pie->chart()->legend()->font().families().last(), dashboardFamily);
+}
+
 void DashboardTest::wheelZoomSteps_data()
 {
     QTest::addColumn<QList<int>>("deltas");
@@ -286,10 +354,10 @@ void DashboardTest::mapResourceLoads()
 void DashboardTest::scrollBarThicknessFromSubObject()
 {
     auto* view = window->findChild<VTLQSvgView*>(QStringLiteral("svgview"));
-    const QString expected = QStringLiteral(
-        "QScrollBar::vertical{ width:12; } QScrollBar::horizontal{ height:12; } "
-        "QScrollBar::add-line:vertical{ width:12px;width:12px; subcontrol-origin: margin;} "
-        "QScrollBar::sub-line:vertical{ width:12px;width:12px;subcontrol-origin: margin; }");
+    const QString expected =
+        QStringLiteral("QScrollBar::vertical{ width:12; } QScrollBar::horizontal{ height:12; } "
+                       "QScrollBar::add-line:vertical{ width:12px;width:12px; subcontrol-origin: margin;} "
+                       "QScrollBar::sub-line:vertical{ width:12px;width:12px;subcontrol-origin: margin; }");
     QCOMPARE(view->horizontalScrollBar()->styleSheet(), expected);
     QCOMPARE(view->verticalScrollBar()->styleSheet(), expected);
     QVERIFY(qobject_cast<VTLQScrollBar*>(view->verticalScrollBar()));

@@ -1,6 +1,7 @@
-// The library's one-time start-up as the program runs it: before the QApplication exists,
-// then the package, then the application. Designer mode is a flag that only ever turns on,
-// so its cases run in child processes of this test.
+// The program's own start-up (runPanoptra): the library before the QApplication exists,
+// then the package, then the application and the dashboard, whose event loop runs these
+// tests. Designer mode is a flag that only ever turns on, so its cases run in child
+// processes of this test.
 #include "VTLQTestSupport.h"
 
 #include "CScrollBarStyle.h"
@@ -8,12 +9,16 @@
 #include "VTLQLibrary.h"
 #include "VTLQPlatform.h"
 #include "VTLQResourceManager.h"
+#include "VTLQStartup.h"
+#include "VTLQtPanoptra.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <unistd.h>
 
 using namespace VTLQtLib;
@@ -22,16 +27,20 @@ namespace {
 
 const char* const kBuiltInImages[] = {"IDB_UNSELECT", "IDB_SELECTED", "IDB_UNCHECK", "IDB_CHECKED"};
 
-// What could be seen right after initializeLibrary, before the application object existed.
+// What could be seen just before the application object was made.
 struct BeforeApplication {
-    bool initializedBefore = true;
-    bool initializedAfter = false;
+    bool called = false;
+    bool initialized = false;
     bool applicationExisted = true;
     bool designerMode = true;
     bool standardTypesRegistered = false;
+    bool applicationTypesRegistered = false;
     int builtInImages = 0;
-    bool packageLoaded = false;
+    QString packageName;
 } before;
+
+// The window runPanoptra showed, when the tests run.
+VTLQtPanoptra* dashboard = nullptr;
 
 // Child process modes; the exit code is 1 when designer mode ended up on, 0 when off.
 //   --detect PATH...  applies the designer-mode test to each path (UTF-8) in turn
@@ -58,6 +67,7 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void libraryStartsBeforeTheApplication();
+    void dashboardIsShownFromThePackage();
     void applicationStyleIsTheScrollBarStyle();
     void packageLoadedAfterwardsKeepsBuiltInImages();
     void secondInitializationChangesNothing();
@@ -70,14 +80,23 @@ private slots:
 
 void TestStartup::libraryStartsBeforeTheApplication()
 {
+    QVERIFY(before.called);
     QVERIFY(!before.applicationExisted);
-    QVERIFY(!before.initializedBefore);
-    QVERIFY(before.initializedAfter);
+    QVERIFY(before.initialized);
     QVERIFY(before.standardTypesRegistered);
+    QVERIFY(before.applicationTypesRegistered);
     QCOMPARE(before.builtInImages, 4);
+    QCOMPARE(before.packageName, QStringLiteral("Panoptra.data"));
     // This executable's path names neither design tool.
     QVERIFY(!before.designerMode);
     QVERIFY(!isDesignerMode());
+}
+
+void TestStartup::dashboardIsShownFromThePackage()
+{
+    QVERIFY(dashboard);
+    QVERIFY(dashboard->isVisible());
+    QVERIFY(dashboard->missingElements().isEmpty());
 }
 
 void TestStartup::applicationStyleIsTheScrollBarStyle()
@@ -90,7 +109,6 @@ void TestStartup::packageLoadedAfterwardsKeepsBuiltInImages()
 {
     // The package, loaded by its relative name after start-up, holds an "IDB_CHECKED" of its
     // own; the built-in picture drawn earlier wins. The package's other entries are there.
-    QVERIFY(before.packageLoaded);
     VTLQResourceManager& manager = VTLQResourceManager::instance();
     QCOMPARE(manager.packageName(), QStringLiteral("Panoptra.data"));
     const QImage* checked = manager.image("IDB_CHECKED");
@@ -135,8 +153,8 @@ void TestStartup::designerModePaths_data()
     QTest::newRow("emulator") << QStringList{"C:\\Program Files\\VantrelQtEmulator\\bin\\app.exe"} << true;
     QTest::newRow("design tool") << QStringList{"/opt/Corvantix/bin/preview"} << true;
     QTest::newRow("inside a longer name") << QStringList{"/opt/MyCorvantixTools/app"} << true;
-    QTest::newRow("non-ASCII around it")
-        << QStringList{QString::fromUtf8("/home/\xe7\x94\xa8/Corvantix/\xe5\xba\x94")} << true;
+    QTest::newRow("non-ASCII around it") << QStringList{QString::fromUtf8("/home/\xe7\x94\xa8/Corvantix/\xe5\xba\x94")}
+                                         << true;
     QTest::newRow("lower case") << QStringList{"/opt/corvantix/app"} << false;
     QTest::newRow("upper case") << QStringList{"/opt/VANTRELQTEMULATOR/app"} << false;
     QTest::newRow("one letter in another case") << QStringList{"/opt/VantrelQTEmulator/app"} << false;
@@ -144,8 +162,7 @@ void TestStartup::designerModePaths_data()
     QTest::newRow("ordinary path") << QStringList{"/usr/local/bin/panoptra"} << false;
     QTest::newRow("empty path") << QStringList{""} << false;
     QTest::newRow("never switched off") << QStringList{"/opt/Corvantix/app", "/usr/bin/panoptra"} << true;
-    QTest::newRow("switched on later")
-        << QStringList{"/usr/bin/panoptra", "/opt/VantrelQtEmulator/x"} << true;
+    QTest::newRow("switched on later") << QStringList{"/usr/bin/panoptra", "/opt/VantrelQtEmulator/x"} << true;
 }
 
 void TestStartup::designerModePaths()
@@ -216,32 +233,47 @@ int main(int argc, char** argv)
     if (argc >= 2 && (qstrcmp(argv[1], "--detect") == 0 || qstrcmp(argv[1], "--start") == 0))
         return runChild(argc, argv);
 
-    // The program's order: the library, then the package (by its relative name, from the
-    // working directory), then the application object.
-    before.initializedBefore = isLibraryInitialized();
-    initializeLibrary();
-    before.initializedAfter = isLibraryInitialized();
-    before.applicationExisted = QCoreApplication::instance() != nullptr;
-    before.designerMode = isDesignerMode();
-    before.standardTypesRegistered = VTLQControlRegistry::instance().isRegistered("qtbutton");
-    for (const char* name : kBuiltInImages) {
-        const QImage* image = VTLQResourceManager::instance().image(QString::fromLatin1(name));
-        before.builtInImages += image && image->size() == QSize(16, 16) ? 1 : 0;
-    }
-
+    // The program's start-up, in a working directory holding a package with the dashboard's
+    // description; the event loop runs the tests and ends with their result.
     QTemporaryDir workingDir;
-    const QString previous = QDir::currentPath();
     QDir::setCurrent(workingDir.path());
-    VTLQTest::writeZip(QStringLiteral("Panoptra.data"),
-                       {{"style.json", "{\"style\": []}"},
-                        {"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)},
-                        {"logo.png", VTLQTest::pngBytes(QSize(2, 2), Qt::red)}});
-    before.packageLoaded = VTLQResourceManager::instance().loadPackage(QStringLiteral("Panoptra.data"));
-    QDir::setCurrent(previous);
+    QFile description(QStringLiteral(VTLQ_FIXTURES_DIR "/app/MainFrame.json"));
+    if (!description.open(QIODevice::ReadOnly))
+        return 1;
+    VTLQTest::writeZip(QStringLiteral("Panoptra.data"), {{"style.json", "{\"style\": []}"},
+                                                         {"MainFrame.json", description.readAll()},
+                                                         {"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)},
+                                                         {"logo.png", VTLQTest::pngBytes(QSize(2, 2), Qt::red)}});
 
-    QApplication application(argc, argv);
+    VTLQStartupHooks hooks;
+    hooks.beforeApplication = [] {
+        before.called = true;
+        before.initialized = isLibraryInitialized();
+        before.applicationExisted = QCoreApplication::instance() != nullptr;
+        before.designerMode = isDesignerMode();
+        before.standardTypesRegistered = VTLQControlRegistry::instance().isRegistered("qtbutton");
+        before.applicationTypesRegistered = VTLQControlRegistry::instance().isRegistered("qtsvgview");
+        for (const char* name : kBuiltInImages) {
+            const QImage* image = VTLQResourceManager::instance().image(QString::fromLatin1(name));
+            before.builtInImages += image && image->size() == QSize(16, 16) ? 1 : 0;
+        }
+        before.packageName = VTLQResourceManager::instance().packageName();
+    };
     TestStartup test;
-    return QTest::qExec(&test, argc, argv);
+    int testResult = -1;
+    hooks.beforeShow = [&](VTLQtPanoptra& window) {
+        QTimer::singleShot(0, [&] {
+            dashboard = &window;
+            testResult = QTest::qExec(&test, argc, argv);
+            QCoreApplication::exit(testResult);
+        });
+    };
+    const int result = runPanoptra(argc, argv, hooks);
+    if (result != testResult) {
+        std::fprintf(stderr, "runPanoptra answered %d, the event loop ended with %d\n", result, testResult);
+        return 1;
+    }
+    return result;
 }
 
 #include "tst_startup.moc"

@@ -233,7 +233,7 @@ void TestFramelessWindow::resizeByMouseReplacesControls()
     QCOMPARE(control->geometry(), QRect(10, 10, 510, 500));
 }
 
-// A left press above y 40 drags; "onlyDragCaption" changes nothing.
+// A left press above the caption height (40 unless set) drags; "onlyDragCaption" changes nothing.
 void TestFramelessWindow::captionDrag_data()
 {
     QTest::addColumn<int>("y");
@@ -241,13 +241,17 @@ void TestFramelessWindow::captionDrag_data()
     QTest::addColumn<bool>("draggable");
     QTest::addColumn<bool>("onlyDragCaption");
     QTest::addColumn<bool>("moves");
+    QTest::addColumn<int>("captionHeight"); // -1: not set
 
-    QTest::newRow("y 39") << 39 << int(Qt::LeftButton) << true << false << true;
-    QTest::newRow("y 39, only caption") << 39 << int(Qt::LeftButton) << true << true << true;
-    QTest::newRow("y 40") << 40 << int(Qt::LeftButton) << true << false << false;
-    QTest::newRow("y 40, only caption") << 40 << int(Qt::LeftButton) << true << true << false;
-    QTest::newRow("right button") << 10 << int(Qt::RightButton) << true << false << false;
-    QTest::newRow("drag off") << 10 << int(Qt::LeftButton) << false << false << false;
+    QTest::newRow("y 39") << 39 << int(Qt::LeftButton) << true << false << true << -1;
+    QTest::newRow("y 39, only caption") << 39 << int(Qt::LeftButton) << true << true << true << -1;
+    QTest::newRow("y 40") << 40 << int(Qt::LeftButton) << true << false << false << -1;
+    QTest::newRow("y 40, only caption") << 40 << int(Qt::LeftButton) << true << true << false << -1;
+    QTest::newRow("right button") << 10 << int(Qt::RightButton) << true << false << false << -1;
+    QTest::newRow("drag off") << 10 << int(Qt::LeftButton) << false << false << false << -1;
+    QTest::newRow("caption 56, y 55") << 55 << int(Qt::LeftButton) << true << false << true << 56;
+    QTest::newRow("caption 56, y 56") << 56 << int(Qt::LeftButton) << true << false << false << 56;
+    QTest::newRow("caption 20, y 20") << 20 << int(Qt::LeftButton) << true << false << false << 20;
 }
 
 void TestFramelessWindow::captionDrag()
@@ -257,8 +261,11 @@ void TestFramelessWindow::captionDrag()
     QFETCH(bool, draggable);
     QFETCH(bool, onlyDragCaption);
     QFETCH(bool, moves);
+    QFETCH(int, captionHeight);
 
     TestWindow test(false);
+    if (captionHeight >= 0)
+        test.window.setCaptionHeight(captionHeight);
     test.window.setDragEnabled(draggable);
     test.window.setOnlyDragCaption(onlyDragCaption);
     test.press(QPoint(200, y), Qt::MouseButton(button));
@@ -277,18 +284,24 @@ void TestFramelessWindow::doubleClickInCaption_data()
 {
     QTest::addColumn<int>("y");
     QTest::addColumn<bool>("toggles");
+    QTest::addColumn<int>("captionHeight"); // -1: not set
 
-    QTest::newRow("y 0") << 0 << true;
-    QTest::newRow("y 39") << 39 << true;
-    QTest::newRow("y 40") << 40 << false;
+    QTest::newRow("y 0") << 0 << true << -1;
+    QTest::newRow("y 39") << 39 << true << -1;
+    QTest::newRow("y 40") << 40 << false << -1;
+    QTest::newRow("caption 56, y 55") << 55 << true << 56;
+    QTest::newRow("caption 56, y 56") << 56 << false << 56;
 }
 
 void TestFramelessWindow::doubleClickInCaption()
 {
     QFETCH(int, y);
     QFETCH(bool, toggles);
+    QFETCH(int, captionHeight);
 
     TestWindow test(true);
+    if (captionHeight >= 0)
+        test.window.setCaptionHeight(captionHeight);
     test.doubleClick(QPoint(200, y));
     QCOMPARE(test.window.isMaximized(), toggles);
     test.doubleClick(QPoint(200, y));

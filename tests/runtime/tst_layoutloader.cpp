@@ -4,8 +4,8 @@
 
 #include "IVTLQControlBase.h"
 #include "VTLQControlBase.h"
-#include "VTLQControlRegistry.h"
 #include "VTLQControlDefinitions.h"
+#include "VTLQControlRegistry.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQLimits.h"
@@ -221,19 +221,24 @@ void TestLayoutLoader::rootKeys_data()
     QTest::addColumn<bool>("resizable");
     QTest::addColumn<QSize>("minimumResize");
     QTest::addColumn<bool>("onlyDragCaption");
+    QTest::addColumn<int>("captionHeight");
 
-    QTest::newRow("none") << QByteArray("{}") << QSize() << false << true << false << QSize(400, 400) << false;
+    QTest::newRow("none") << QByteArray("{}") << QSize() << false << true << false << QSize(400, 400) << false << 40;
     QTest::newRow("all") << QByteArray(R"({"w": 300, "h": 200, "trans": true, "drag": false, "resize": true,
-                                           "minH": 123, "minW": 321, "onlyDragCaption": true, "elements": []})")
-                         << QSize(300, 200) << true << false << true << QSize(321, 123) << true;
+                                           "minH": 123, "minW": 321, "onlyDragCaption": true, "captionH": 56,
+                                           "elements": []})")
+                         << QSize(300, 200) << true << false << true << QSize(321, 123) << true << 56;
     QTest::newRow("trans false") << QByteArray(R"({"trans": false})") << QSize() << false << true << false
-                                 << QSize(400, 400) << false;
+                                 << QSize(400, 400) << false << 40;
+    QTest::newRow("caption height 0") << QByteArray(R"({"captionH": 0})") << QSize() << false << true << false
+                                      << QSize(400, 400) << false << 0;
     QTest::newRow("window sizes beyond the limit are ignored")
-        << QByteArray(R"({"w": 40000, "h": -5})") << QSize() << false << true << false << QSize(400, 400) << false;
+        << QByteArray(R"({"w": 40000, "h": -5, "captionH": -1})") << QSize() << false << true << false
+        << QSize(400, 400) << false << 40;
     QTest::newRow("wrong types are ignored")
         << QByteArray(R"({"w": "300", "h": [200], "trans": "yes", "drag": {}, "resize": null, "minH": "1",
-                          "minW": 3e9, "onlyDragCaption": []})")
-        << QSize() << false << true << false << QSize(400, 400) << false;
+                          "minW": 3e9, "onlyDragCaption": [], "captionH": "56"})")
+        << QSize() << false << true << false << QSize(400, 400) << false << 40;
 }
 
 void TestLayoutLoader::rootKeys()
@@ -245,6 +250,7 @@ void TestLayoutLoader::rootKeys()
     QFETCH(bool, resizable);
     QFETCH(QSize, minimumResize);
     QFETCH(bool, onlyDragCaption);
+    QFETCH(int, captionHeight);
 
     VTLQWindow window;
     window.setWindowFlags(Qt::Window);
@@ -264,6 +270,7 @@ void TestLayoutLoader::rootKeys()
     QCOMPARE(window.hasMouseTracking(), resizable);
     QCOMPARE(QSize(impl->minWidth, impl->minHeight), minimumResize);
     QCOMPARE(impl->onlyDragCaption, onlyDragCaption);
+    QCOMPARE(impl->captionHeight, captionHeight);
 }
 
 void TestLayoutLoader::rootKeysOnlyForFramelessWindows()

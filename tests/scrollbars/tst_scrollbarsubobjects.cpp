@@ -168,6 +168,8 @@ void TestScrollBarSubObjects::styleKinds_data()
                                          << QStringLiteral("-|wwww|----|wwww") << kUntouched;
     QTest::newRow("middle integer is not read")
         << vertical(R"([["sbo_b", "anything", 0]])") << QStringLiteral("b|wwww|wwww|wwww") << kUntouched;
+    QTest::newRow("two elements: kind 0")
+        << vertical(R"([["sbo_b", 0, 10], ["sbo_g", 7]])") << QStringLiteral("g|wwww|wwww|bbbb") << kUntouched;
     QTest::newRow("malformed entries are skipped")
         << vertical(R"([["sbo_r"], "sbo_g", [1, 0, 0], ["sbo_b", 0, "2"], {"name": "sbo_b"}, ["sbo_g", 0, 2]])")
         << QStringLiteral("w|gggg|wwww|wwww") << kUntouched;

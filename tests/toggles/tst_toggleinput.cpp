@@ -20,7 +20,7 @@ namespace {
 const QSize kControlSize(100, 24);
 // On the indicator at the left, which the toolkit's check box hit test accepts.
 const QPoint kOnIndicator(6, 12);
-// Far right on a check box without text, outside the toolkit's hit test.
+// Far right on a check box without text, outside the toolkit's own hit test.
 const QPoint kOffIndicator(90, 12);
 
 QAbstractButton* createToggle(const QByteArray& type, QWidget* parent = nullptr)
@@ -71,6 +71,7 @@ private slots:
     void clickAndKey_data();
     void clickAndKey();
     void radioClickUnchecksSiblings();
+    void radioAloneStaysChecked();
     void radioButtonsOfOtherParentsAreIndependent();
     void controlState_data();
     void controlState();
@@ -101,8 +102,15 @@ void TestToggleInput::clickAndKey_data()
     // The check box goes through the toolkit's button handling.
     QTest::newRow("box, click checks") << box << click << kOnIndicator << false << true << Toggles{true} << 1 << 1;
     QTest::newRow("box, click unchecks") << box << click << kOnIndicator << true << false << Toggles{false} << 1 << 1;
-    QTest::newRow("box, click off the hit area")
-        << box << click << kOffIndicator << false << false << Toggles{} << 0 << 0;
+    // The whole control takes clicks, not only the toolkit's indicator and text.
+    QTest::newRow("box, click far from the indicator")
+        << box << click << kOffIndicator << false << true << Toggles{true} << 1 << 1;
+    QTest::newRow("box, click in its top row")
+        << box << click << QPoint(50, 0) << false << true << Toggles{true} << 1 << 1;
+    QTest::newRow("box, click in its bottom right corner")
+        << box << click << QPoint(99, 23) << false << true << Toggles{true} << 1 << 1;
+    QTest::newRow("box, click just beside it")
+        << box << click << QPoint(100, 12) << false << false << Toggles{} << 0 << 0;
     QTest::newRow("box, space checks") << box << space << QPoint() << false << true << Toggles{true} << 1 << 1;
 
     // The radio button's mouse handling bypasses the toolkit: only toggled.
@@ -165,6 +173,19 @@ void TestToggleInput::radioClickUnchecksSiblings()
     QCOMPARE(firstSpies.toggledValues(), QList<bool>{false});
     QCOMPARE(secondSpies.toggledValues(), QList<bool>{true});
     QCOMPARE(thirdSpies.toggled.count(), 0);
+}
+
+void TestToggleInput::radioAloneStaysChecked()
+{
+    // Without siblings the toolkit's exclusivity would let a click uncheck it.
+    QWidget parent;
+    QAbstractButton* radio = createToggle("qtradiobox", &parent);
+    radio->setChecked(true);
+    const ButtonSpies spies(radio);
+    click(radio, kOnIndicator);
+    click(radio, kOffIndicator);
+    QVERIFY(radio->isChecked());
+    QVERIFY(spies.toggledValues().isEmpty());
 }
 
 void TestToggleInput::radioButtonsOfOtherParentsAreIndependent()

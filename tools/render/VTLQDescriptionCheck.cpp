@@ -28,9 +28,9 @@ struct KeyKind {
 
 // What the loader and the control base read, with the JSON type they accept.
 const KeyKind kRootKeys[] = {
-    {"w", Kind::Int},          {"h", Kind::Int},    {"trans", Kind::Bool}, {"drag", Kind::Bool},
-    {"resize", Kind::Bool},    {"minH", Kind::Int}, {"minW", Kind::Int},   {"onlyDragCaption", Kind::Bool},
-    {"elements", Kind::Array},
+    {"w", Kind::Int},        {"h", Kind::Int},          {"trans", Kind::Bool}, {"drag", Kind::Bool},
+    {"resize", Kind::Bool},  {"minH", Kind::Int},       {"minW", Kind::Int},   {"onlyDragCaption", Kind::Bool},
+    {"captionH", Kind::Int}, {"elements", Kind::Array},
 };
 
 const KeyKind kElementKeys[] = {
@@ -147,6 +147,7 @@ public:
         checkKinds(root, QString(), kRootKeys);
         checkWindowExtent(root, "w");
         checkWindowExtent(root, "h");
+        checkWindowExtent(root, "captionH");
         const Json::Value* elements = jsonMember(root, "elements");
         if (!elements)
             m_problems << QStringLiteral("elements: missing; the window stays empty");
