@@ -44,18 +44,24 @@ void readFourCoordinates(const Json::Value& object, const std::array<const char*
 int alignedStart(int code, int extent, int size, int offset, int startOffset)
 {
     switch (code) {
-    case 1: return (extent - size) / 2 + offset;
-    case 2: return extent - offset - size;
-    default: return startOffset;
+    case 1:
+        return (extent - size) / 2 + offset;
+    case 2:
+        return extent - offset - size;
+    default:
+        return startOffset;
     }
 }
 
 int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
 {
     switch (sizeType) {
-    case 0: return value;
-    case 1: return parentExtent - value - startOffset;
-    default: return 0;
+    case 0:
+        return value;
+    case 1:
+        return parentExtent - value - startOffset;
+    default:
+        return 0;
     }
 }
 
@@ -185,7 +191,7 @@ void VTLQControlBase::applyAnchorLayout(int pw, int ph)
     const int height = clampExtent(anchoredSize(params[HType], params[HOrB], ph, y0));
     const int left = alignedStart(params[Hor], pw, width, params[X], x0);
     const int top = alignedStart(params[Ver], ph, height, params[Y], y0);
-    widget->setGeometry(left, top, width, height);
+    widget->setGeometry(clampCoordinate(left), clampCoordinate(top), width, height);
 }
 
 void VTLQControlBase::applyLayout()

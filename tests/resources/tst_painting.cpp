@@ -99,8 +99,7 @@ QImage expectedNinePatch(const QImage* source, int L, int R, int T, int B, const
             continue;
         for (int ty = 0; ty < piece.to.height(); ++ty) {
             for (int tx = 0; tx < piece.to.width(); ++tx) {
-                const int sx =
-                    centre && tiled ? tx % piece.from.width() : tx * piece.from.width() / piece.to.width();
+                const int sx = centre && tiled ? tx % piece.from.width() : tx * piece.from.width() / piece.to.width();
                 const int sy =
                     centre && tiled ? ty % piece.from.height() : ty * piece.from.height() / piece.to.height();
                 const QPoint at = piece.to.topLeft() + QPoint(tx, ty);
@@ -155,6 +154,19 @@ QImage textImage(const QSize& size, const QString& text, const VTLQFontStyle& st
     return canvas(size, Qt::transparent, [&](QPainter& p) { drawText(&p, text, style, rect); });
 }
 
+// The style named "s" that a one-definition style sheet defines.
+template <class Style> Style styleFromSheet(const QByteArray& definition)
+{
+    VTLQResourceManager manager;
+    manager.loadStyles(VTLQTest::jsonFromText("[" + definition + "]"));
+    Style style;
+    if constexpr (std::is_same_v<Style, VTLQImageStyle>)
+        manager.findImageStyle("s", style);
+    else
+        manager.findFontStyle("s", style);
+    return style;
+}
+
 } // namespace
 
 class TestPainting : public QObject {
@@ -173,6 +185,10 @@ private slots:
 
     void ninePatch_data();
     void ninePatch();
+    void extremeBorderSizes_data();
+    void extremeBorderSizes();
+    void extremeNinePatchMargins_data();
+    void extremeNinePatchMargins();
 
     void icons_data();
     void icons();
@@ -182,6 +198,8 @@ private slots:
     void fontColourIsOpaque();
     void verticalTextReadsTopToBottom();
     void verticalTextIsNeverElided();
+    void extremeTextOffsets_data();
+    void extremeTextOffsets();
 
 private:
     QTemporaryDir m_dir;
@@ -192,10 +210,9 @@ void TestPainting::initTestCase()
     // Painting takes its images from the process-wide manager.
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(VTLQTest::writeZip(m_dir.filePath("paint.data"),
-                               {{"style.json", "{\"style\": []}"},
-                                {"nine.png", pngOf(ninePatchSource())},
-                                {"icon.png", VTLQTest::pngBytes(QSize(4, 3), Qt::red)}}));
+    QVERIFY(VTLQTest::writeZip(m_dir.filePath("paint.data"), {{"style.json", "{\"style\": []}"},
+                                                              {"nine.png", pngOf(ninePatchSource())},
+                                                              {"icon.png", VTLQTest::pngBytes(QSize(4, 3), Qt::red)}}));
     QVERIFY(VTLQResourceManager::instance().loadPackage(m_dir.filePath("paint.data")));
     QVERIFY(VTLQResourceManager::instance().image("nine.png"));
 }
@@ -237,8 +254,7 @@ void TestPainting::edgeLines()
     style.rightBorder = right;
     style.bottomBorder = bottom;
     const QRect rect(2, 3, 10, 8);
-    const QImage image =
-        canvas(QSize(16, 14), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(16, 14), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // One-pixel lines run along the rectangle's first and last rows and columns, end to end.
     const bool lines = border && borderSize == 1;
@@ -250,8 +266,7 @@ void TestPainting::edgeLines()
                                     (right && x == rect.right()) || (left && x == rect.left());
                 expected = lines && onLine ? kLine : kFill;
             }
-            QVERIFY2(image.pixelColor(x, y) == expected,
-                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            QVERIFY2(image.pixelColor(x, y) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     }
 }
@@ -273,15 +288,14 @@ void TestPainting::roundedFill()
     style.round = 6;
     style.border = false;
     const QRect rect(10, 10, 40, 20);
-    const QImage image =
-        canvas(QSize(60, 40), Qt::transparent, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(60, 40), Qt::transparent, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // Corners are cut by the radius; straight edges and the inside are covered in full.
     for (const QPoint& corner : {QPoint(10, 10), QPoint(49, 10), QPoint(10, 29), QPoint(49, 29)})
         QVERIFY2(image.pixelColor(corner).alpha() < 0x20,
                  qPrintable(QStringLiteral("(%1, %2)").arg(corner.x()).arg(corner.y())));
-    for (const QPoint& inside : {QPoint(30, 10), QPoint(30, 29), QPoint(10, 20), QPoint(49, 20),
-                                 QPoint(30, 20), QPoint(13, 13), QPoint(46, 26)})
+    for (const QPoint& inside : {QPoint(30, 10), QPoint(30, 29), QPoint(10, 20), QPoint(49, 20), QPoint(30, 20),
+                                 QPoint(13, 13), QPoint(46, 26)})
         QCOMPARE(image.pixelColor(inside), kFill);
     QCOMPARE(inkBox(image, Qt::transparent), rect);
 }
@@ -294,8 +308,7 @@ void TestPainting::roundedBorderLiesInsideTheFill()
     style.round = 6;
     style.borderSize = 2;
     const QRect rect(10, 10, 60, 30);
-    const QImage image =
-        canvas(QSize(80, 50), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(80, 50), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // The outline follows the rectangle inset by the border size, with the fill outside it.
     QCOMPARE(image.pixelColor(40, 10), kFill);
@@ -321,8 +334,7 @@ void TestPainting::gradientRunsAcrossTheRectangle()
         canvas(QSize(120, 6), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 10, 1, 100, 4); });
 
     auto near = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
-               qAbs(a.blue() - b.blue()) <= 4;
+        return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
     };
     QVERIFY(near(image.pixelColor(10, 2), Qt::red));
     QVERIFY(near(image.pixelColor(60, 2), QColor(127, 0, 127)));
@@ -341,8 +353,7 @@ void TestPainting::translucentFill()
     VTLQImageStyle style;
     QVERIFY(manager.findImageStyle("glass", style));
 
-    const QImage image =
-        canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    const QImage image = canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     const QColor pixel = image.pixelColor(4, 4);
     QCOMPARE(pixel.red(), 255);
     QVERIFY(qAbs(pixel.green() - 127) <= 1 && qAbs(pixel.blue() - 127) <= 1);
@@ -352,8 +363,7 @@ void TestPainting::nothingIsPaintedWhenDrawIsOff()
 {
     VTLQImageStyle style;
     style.draw = false;
-    const QImage image =
-        canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    const QImage image = canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     QVERIFY(inkBox(image, kBackground).isNull());
 }
 
@@ -370,12 +380,11 @@ void TestPainting::ninePatch_data()
     QTest::newRow("all margins, centre stretched")
         << "nine.png" << all << QRect(3, 2, 50, 50) << false << QSize(60, 60);
     // The centre source is 20 wide: over 30 pixels that is two columns, the second cut to 10.
-    QTest::newRow("all margins, centre tiled")
-        << "nine.png" << all << QRect(3, 2, 40, 35) << true << QSize(50, 45);
+    QTest::newRow("all margins, centre tiled") << "nine.png" << all << QRect(3, 2, 40, 35) << true << QSize(50, 45);
     QTest::newRow("no margins, stretched")
         << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 60, 60) << false << QSize(64, 64);
-    QTest::newRow("no margins, tiled")
-        << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 75, 45) << true << QSize(80, 50);
+    QTest::newRow("no margins, tiled") << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 75, 45) << true
+                                       << QSize(80, 50);
     QTest::newRow("top and left margins only")
         << "nine.png" << QVector<int>{kL, 0, kT, 0} << QRect(1, 1, 56, 57) << false << QSize(60, 60);
     // The centre source is the single marked pixel (4, 3): tens of thousands of tiles.
@@ -403,11 +412,87 @@ void TestPainting::ninePatch()
     style.marginTop = margins[2];
     style.marginBottom = margins[3];
     style.repeatCenter = tiled;
-    const QImage image =
-        canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
+    const QImage image = canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
 
-    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0],
-                                              margins[1], margins[2], margins[3], target, tiled, canvasSize);
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0], margins[1],
+                                              margins[2], margins[3], target, tiled, canvasSize);
+    const QString difference = firstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Border widths beyond a control's largest extent are painted as that extent, negative
+// ones as no border.
+void TestPainting::extremeBorderSizes_data()
+{
+    QTest::addColumn<QByteArray>("definition");
+    QTest::addColumn<bool>("borderCoversAll"); // else: the fill alone, inside the rectangle
+
+    const QByteArray head = R"({"type": 1, "name": "s", "drawImg": false, "clr": "ff00c800", "borderclr": "ffdc0000",
+                                "border": true, )";
+    // A pen thousands of pixels wide along the rectangle's edges covers it and its surroundings.
+    QTest::newRow("widest, four edges") << head + R"("borderSize": 2147483647})" << true;
+    // The outline is inset by the border size on each side: it runs thousands of pixels away.
+    QTest::newRow("widest, rounded") << head + R"("borderSize": 2147483647, "round": 6})" << false;
+    // The bottom line runs along y + h - b: far above the rectangle.
+    QTest::newRow("widest, bottom edge only")
+        << head + R"("borderSize": 2147483647, "leftBorder": false, "topBorder": false, "rightBorder": false})"
+        << false;
+    QTest::newRow("most negative") << head + R"("borderSize": -2147483648})" << false;
+    QTest::newRow("negative, rounded") << head + R"("borderSize": -3, "round": 6})" << false;
+}
+
+void TestPainting::extremeBorderSizes()
+{
+    QFETCH(QByteArray, definition);
+    QFETCH(bool, borderCoversAll);
+
+    const VTLQImageStyle style = styleFromSheet<VTLQImageStyle>(definition);
+    const QRect rect(2, 3, 16, 12);
+    const QImage image = canvas(QSize(22, 18), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    // Checked outside the rectangle and in its middle; rounded corners are antialiased.
+    const QRect middle = rect.adjusted(3, 3, -3, -3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (rect.contains(x, y) && !middle.contains(x, y))
+                continue;
+            const QColor expected = borderCoversAll ? kLine : middle.contains(x, y) ? kFill : kBackground;
+            QVERIFY2(image.pixelColor(x, y) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    if (borderCoversAll)
+        QCOMPARE(image.pixelColor(rect.topLeft() + QPoint(1, 1)), kLine);
+}
+
+// Margins are bounded by the image they cut: larger ones cut the whole image, negative ones nothing.
+void TestPainting::extremeNinePatchMargins_data()
+{
+    QTest::addColumn<QByteArray>("margin");    // [top, right, bottom, left] as the sheet gives it
+    QTest::addColumn<QVector<int>>("drawnAs"); // left, right, top, bottom
+    QTest::addColumn<QRect>("target");
+
+    // Targets are chosen so that every stretched piece is plain or scaled exactly twice.
+    QTest::newRow("largest top") << QByteArray("[2147483647, 0, 0, 0]") << QVector<int>{0, 0, kSide, 0}
+                                 << QRect(3, 2, 60, 50);
+    QTest::newRow("largest everywhere") << QByteArray("[2147483647, 2147483647, 2147483647, 2147483647]")
+                                        << QVector<int>{kSide, kSide, kSide, kSide} << QRect(3, 2, 60, 60);
+    QTest::newRow("largest left, usual others")
+        << QByteArray("[3, 6, 7, 2147483647]") << QVector<int>{kSide, kR, kT, kB} << QRect(3, 2, 60, 50);
+    QTest::newRow("most negative") << QByteArray("[-2147483648, 6, -2147483648, -2147483648]")
+                                   << QVector<int>{0, kR, 0, 0} << QRect(3, 2, 54, 60);
+}
+
+void TestPainting::extremeNinePatchMargins()
+{
+    QFETCH(QByteArray, margin);
+    QFETCH(QVector<int>, drawnAs);
+    QFETCH(QRect, target);
+
+    const VTLQImageStyle style =
+        styleFromSheet<VTLQImageStyle>(R"({"type": 1, "name": "s", "img": "nine.png", "margin": )" + margin + "}");
+    const QSize canvasSize(70, 70);
+    const QImage image = canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image("nine.png"), drawnAs[0], drawnAs[1],
+                                              drawnAs[2], drawnAs[3], target, false, canvasSize);
     const QString difference = firstDifference(image, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -430,15 +515,13 @@ void TestPainting::icons()
     QFETCH(VTLQIconPlacement, placement);
     QFETCH(QPoint, topLeft);
 
-    const QImage image = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
-        drawIcon(&p, "icon.png", placement, QRect(10, 12, 15, 16));
-    });
+    const QImage image = canvas(QSize(40, 40), kBackground,
+                                [&](QPainter& p) { drawIcon(&p, "icon.png", placement, QRect(10, 12, 15, 16)); });
     QCOMPARE(inkBox(image, kBackground), QRect(topLeft, QSize(4, 3)));
     QCOMPARE(image.pixelColor(topLeft), QColor(Qt::red));
 
-    const QImage none = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
-        drawIcon(&p, "no-icon.png", placement, QRect(10, 12, 15, 16));
-    });
+    const QImage none = canvas(QSize(40, 40), kBackground,
+                               [&](QPainter& p) { drawIcon(&p, "no-icon.png", placement, QRect(10, 12, 15, 16)); });
     QVERIFY(inkBox(none, kBackground).isNull());
 }
 
@@ -537,6 +620,42 @@ void TestPainting::verticalTextIsNeverElided()
     const QImage shortStrip = textImage(QSize(24, 60), text, style, QRect(0, 0, 24, 60));
     const QImage longStrip = textImage(QSize(24, 400), text, style, QRect(0, 0, 24, 400));
     QCOMPARE(shortStrip, longStrip.copy(0, 0, 24, 60));
+}
+
+// Text offsets beyond a control's largest extent move the text out of sight, except where the
+// alignment holds it to the edge that stays: right-aligned text with a huge negative "x".
+void TestPainting::extremeTextOffsets_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QByteArray>("unshiftedKeys"); // empty: nothing shows
+
+    QTest::newRow("most negative x, right-aligned")
+        << QByteArray(R"("x": -2147483648, "hor": 2)") << QByteArray(R"("hor": 2)");
+    QTest::newRow("most negative y, bottom-aligned")
+        << QByteArray(R"("y": -2147483648, "ver": 2)") << QByteArray(R"("ver": 2)");
+    QTest::newRow("most negative x, left-aligned") << QByteArray(R"("x": -2147483648, "hor": 0)") << QByteArray();
+    QTest::newRow("most negative x, centred") << QByteArray(R"("x": -2147483648, "hor": 1)") << QByteArray();
+    QTest::newRow("largest x") << QByteArray(R"("x": 2147483647, "hor": 2)") << QByteArray();
+    QTest::newRow("largest y") << QByteArray(R"("y": 2147483647)") << QByteArray();
+}
+
+void TestPainting::extremeTextOffsets()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, unshiftedKeys);
+
+    const QByteArray head = R"({"type": 2, "name": "s", "family": "DejaVu Sans", "size": 16, "clr": "000000", )";
+    const QString text = QStringLiteral("Output");
+    const QRect rect(0, 0, 120, 40);
+    const QImage image = textImage(rect.size(), text, styleFromSheet<VTLQFontStyle>(head + keys + "}"), rect);
+    if (unshiftedKeys.isEmpty()) {
+        QVERIFY(inkBox(image, Qt::transparent).isNull());
+        return;
+    }
+    const QImage unshifted =
+        textImage(rect.size(), text, styleFromSheet<VTLQFontStyle>(head + unshiftedKeys + "}"), rect);
+    QVERIFY(!inkBox(unshifted, Qt::transparent).isNull());
+    QCOMPARE(image, unshifted);
 }
 
 QTEST_MAIN(TestPainting)
