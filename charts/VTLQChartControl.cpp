@@ -22,7 +22,8 @@ VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
     m_chart->legend()->setAlignment(Qt::AlignBottom);
 }
 
-template <class Impl> void VTLQChartControl<Impl>::resizeEvent(QResizeEvent* event)
+template <class Impl>
+void VTLQChartControl<Impl>::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_chartView->setGeometry(0, 0, this->width(), this->height());

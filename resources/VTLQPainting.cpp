@@ -156,7 +156,8 @@ void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& 
         drawPiece(painter, image, QRect(x, y + h - B, L, B), QRect(0, ih - B, L, B));
     if (B && R)
         drawPiece(painter, image, QRect(x + w - R, y + h - B, R, B), QRect(iw - R, ih - B, R, B));
-    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B), QRect(L, T, iw - L - R, ih - T - B));
+    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B),
+               QRect(L, T, iw - L - R, ih - T - B));
 }
 
 void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
@@ -185,14 +186,10 @@ void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyl
 int alignedPosition(int code, int start, int extent, int size)
 {
     switch (code) {
-    case 0:
-        return start;
-    case 1:
-        return start + (extent - size) / 2;
-    case 2:
-        return start + extent - size;
-    default:
-        return 0;
+    case 0: return start;
+    case 1: return start + (extent - size) / 2;
+    case 2: return start + extent - size;
+    default: return 0;
     }
 }
 

@@ -44,24 +44,18 @@ void readFourCoordinates(const Json::Value& object, const std::array<const char*
 int alignedStart(int code, int extent, int size, int offset, int startOffset)
 {
     switch (code) {
-    case 1:
-        return (extent - size) / 2 + offset;
-    case 2:
-        return extent - offset - size;
-    default:
-        return startOffset;
+    case 1: return (extent - size) / 2 + offset;
+    case 2: return extent - offset - size;
+    default: return startOffset;
     }
 }
 
 int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
 {
     switch (sizeType) {
-    case 0:
-        return value;
-    case 1:
-        return parentExtent - value - startOffset;
-    default:
-        return 0;
+    case 0: return value;
+    case 1: return parentExtent - value - startOffset;
+    default: return 0;
     }
 }
 
