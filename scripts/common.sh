@@ -36,7 +36,7 @@ build_all() {
 # which also brings the fuzz targets; no benchmarks. Extra arguments name targets to build.
 build_sanitized() {
   cmake -S "$ROOT" -B "$SANITIZE_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DPANOPTRA_SANITIZE=ON -DPANOPTRA_BUILD_BENCH=OFF >/dev/null
   local targets=()
   for target in "$@"; do targets+=(--target "$target"); done
