@@ -30,7 +30,9 @@ void startLibrary()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never destroyed: static destructors run in an order the application object does not survive.
+    static QApplication* application = new QApplication(argc, argv);
+    Q_UNUSED(application);
     // Loose files are looked up in the working directory: keep it empty.
     QDir::setCurrent(scratchDir().path());
 }
