@@ -25,11 +25,6 @@ int boundedBorder(int size)
     return std::clamp(size, 0, kMaxStyleExtent);
 }
 
-int boundedOffset(int offset)
-{
-    return std::clamp(offset, -kMaxStyleExtent, kMaxStyleExtent);
-}
-
 QBrush fillBrush(const VTLQImageStyle& style, const QRect& rect)
 {
     if (!style.gradient)
@@ -182,6 +177,11 @@ void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyl
 }
 
 } // namespace
+
+int boundedOffset(int offset)
+{
+    return std::clamp(offset, -kMaxStyleExtent, kMaxStyleExtent);
+}
 
 int alignedPosition(int code, int start, int extent, int size)
 {
