@@ -174,7 +174,8 @@ void TestPushButton::textPerSlot_data()
         << kRed << QRect(30, 0, 30, 30) << QRect(0, 0, 30, 30);
     // Offsets are bounded when painted: the extreme ones move the text out of sight.
     QTest::newRow("most negative text offset")
-        << QByteArray(R"("attr": {"text": "W", "txtX": -2147483648}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])")
+        << QByteArray(
+               R"("attr": {"text": "W", "txtX": -2147483648}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])")
         << 0 << kRed << QRect() << all;
     QTest::newRow("largest text offset")
         << QByteArray(R"("attr": {"text": "W", "txtY": 2147483647}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])")
