@@ -11,7 +11,10 @@ VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
     : VTLQControl<QWidget, Impl>(parent), m_chartView(new QtCharts::QChartView(this)), m_chart(new QtCharts::QChart)
 {
     m_chartView->setContentsMargins(0, 0, 0, 0);
+    // The view starts with a chart of its own; setChart hands that one back to the caller.
+    QtCharts::QChart* defaultChart = m_chartView->chart();
     m_chartView->setChart(m_chart);
+    delete defaultChart;
     m_chartView->setStyleSheet(
         QStringLiteral("background-color: rgba(0, 0, 0, 0); QGraphicsView{ background-color: rgba(0, 0, 0, 0); }"));
     m_chartView->setRenderHint(QPainter::Antialiasing);

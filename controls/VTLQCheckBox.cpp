@@ -53,7 +53,7 @@ int VTLQCheckBoxImpl::iconSpace() const
     if (!showIcon || iconPlacement.hor != 0 || iconName.isEmpty())
         return 0;
     const QImage* icon = VTLQResourceManager::instance().image(iconName);
-    return icon && !icon->isNull() ? icon->width() + iconPlacement.x : 0;
+    return icon && !icon->isNull() ? icon->width() + boundedOffset(iconPlacement.x) : 0;
 }
 
 void VTLQCheckBoxImpl::draw(QPainter* painter, const QRect& rect)

@@ -2,7 +2,10 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
+#include "VTLQLimits.h"
 #include "VTLQPainting.h"
+
+#include <algorithm>
 
 namespace VTLQtLib {
 
@@ -11,6 +14,30 @@ template class VTLQControl<QWidget, VTLQContainerImpl>;
 namespace {
 
 enum Axis { HorizontalAxis = 1, VerticalAxis = 2, BothAxes = 3 };
+
+int boundedCoordinate(int value)
+{
+    return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
+}
+
+// `pos` moved by (dx, dy), kept within the layout coordinate limits. Callers keep every
+// term within a few times the limits, so the sums cannot overflow.
+QPoint advanced(const QPoint& pos, int dx, int dy)
+{
+    return QPoint(boundedCoordinate(pos.x() + dx), boundedCoordinate(pos.y() + dy));
+}
+
+// A never-laid-out child keeps its right and bottom edges; its size stays within the control limits.
+QRect withTopLeftEdges(QRect geometry, const QPoint& pos, int axes)
+{
+    if (axes & HorizontalAxis)
+        geometry.setLeft(pos.x());
+    if (axes & VerticalAxis)
+        geometry.setTop(pos.y());
+    geometry.setWidth(std::clamp(geometry.width(), 0, kMaxControlExtent));
+    geometry.setHeight(std::clamp(geometry.height(), 0, kMaxControlExtent));
+    return geometry;
+}
 
 // Puts a child control's top-left corner at `pos` on the given axes, by its layout kind.
 void placeChild(IVTLQControlBase* control, QWidget* child, const QPoint& pos, int axes)
@@ -33,15 +60,9 @@ void placeChild(IVTLQControlBase* control, QWidget* child, const QPoint& pos, in
         if (axes & VerticalAxis)
             base->params[1] = pos.y();
         break;
-    case VTLQControlBase::NoLayout: {
-        QRect geometry = child->geometry();
-        if (axes & HorizontalAxis)
-            geometry.setLeft(pos.x());
-        if (axes & VerticalAxis)
-            geometry.setTop(pos.y());
-        child->setGeometry(geometry);
+    case VTLQControlBase::NoLayout:
+        child->setGeometry(withTopLeftEdges(child->geometry(), pos, axes));
         break;
-    }
     default:
         break;
     }
@@ -75,7 +96,7 @@ void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)
 
 void VTLQContainerImpl::arrangeChildren()
 {
-    const int s = space;
+    const int s = boundedCoordinate(space);
     QPoint pos(s, s);
     const QObjectList children = widget->children();
     for (QObject* object : children) {
@@ -86,28 +107,28 @@ void VTLQContainerImpl::arrangeChildren()
         const int ch = child->height();
         // The flows test for a wrap at every child widget, controls or not.
         if (childLayout == RowFlow && pos.x() + cw + s > widget->width())
-            pos = QPoint(s, pos.y() + ch + s);
+            pos = advanced(QPoint(s, pos.y()), 0, ch + s);
         if (childLayout == ColumnFlow && pos.y() + ch + s > widget->height())
-            pos = QPoint(pos.x() + cw + s, s);
+            pos = advanced(QPoint(pos.x(), s), cw + s, 0);
         IVTLQControlBase* control = controlOf(child);
         if (!control)
             continue;
         switch (childLayout) {
         case Row:
             placeChild(control, child, pos, HorizontalAxis);
-            pos.rx() += cw + s;
+            pos = advanced(pos, cw + s, 0);
             break;
         case Column:
             placeChild(control, child, QPoint(0, pos.y()), VerticalAxis);
-            pos.ry() += ch + s;
+            pos = advanced(pos, 0, ch + s);
             break;
         case RowFlow:
             placeChild(control, child, pos, BothAxes);
-            pos.rx() += cw + s;
+            pos = advanced(pos, cw + s, 0);
             break;
         case ColumnFlow:
             placeChild(control, child, pos, BothAxes);
-            pos.ry() += ch + s;
+            pos = advanced(pos, 0, ch + s);
             break;
         default:
             return;

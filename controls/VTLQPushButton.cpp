@@ -58,7 +58,8 @@ void VTLQPushButtonImpl::draw(QPainter* painter, const QRect& rect)
     drawImageStyle(painter, imageStyles[state], rect);
     if (showText) {
         const QString text = owner()->text();
-        drawHorizontalText(painter, text, fontStyles[state], QRect(rect.x() + textX, rect.y() + textY, w - textX, h - textY));
+        const int dx = boundedOffset(textX), dy = boundedOffset(textY);
+        drawHorizontalText(painter, text, fontStyles[state], QRect(rect.x() + dx, rect.y() + dy, w - dx, h - dy));
     }
     if (!hasIcon)
         return;

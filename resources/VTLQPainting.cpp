@@ -1,5 +1,6 @@
 #include "VTLQPainting.h"
 
+#include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
 
 #include <QFontMetrics>
@@ -11,12 +12,18 @@
 #include <QPixmapCache>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace VTLQtLib {
 
 namespace {
+
+int boundedBorder(int size)
+{
+    return std::clamp(size, 0, kMaxStyleExtent);
+}
 
 QBrush fillBrush(const VTLQImageStyle& style, const QRect& rect)
 {
@@ -34,9 +41,8 @@ bool allEdges(const VTLQImageStyle& style)
 }
 
 // Single edge lines along (x, y, w - b, h - b) in the order bottom, top, right, left.
-void drawEdgeLines(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+void drawEdgeLines(QPainter* painter, const VTLQImageStyle& style, const QRect& rect, int b)
 {
-    const int b = style.borderSize;
     const int left = rect.x();
     const int top = rect.y();
     const int right = rect.x() + rect.width() - b;
@@ -53,7 +59,7 @@ void drawEdgeLines(QPainter* painter, const VTLQImageStyle& style, const QRect& 
 
 void drawFill(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
 {
-    const int b = style.borderSize;
+    const int b = boundedBorder(style.borderSize);
     painter->setPen(QPen(QBrush(style.borderColour), b, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const QBrush brush = fillBrush(style, rect);
     if (style.round != 0) {
@@ -69,7 +75,7 @@ void drawFill(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
     // Outlines only: the fill is already down, and filling again would double a translucent colour.
     painter->setBrush(Qt::NoBrush);
     if (!allEdges(style)) {
-        drawEdgeLines(painter, style, rect);
+        drawEdgeLines(painter, style, rect, b);
     } else if (style.round != 0) {
         const QRect inner(rect.x() + b, rect.y() + b, rect.width() - 2 * b, rect.height() - 2 * b);
         painter->drawRoundedRect(inner, style.round, 25, Qt::RelativeSize);
@@ -125,7 +131,9 @@ void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& 
     const QImage& image = *imagePtr;
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     const int iw = image.width(), ih = image.height();
-    const int L = style.marginLeft, R = style.marginRight, T = style.marginTop, B = style.marginBottom;
+    // Margins cut no more than the image holds, and a negative margin cuts nothing.
+    const int L = std::clamp(style.marginLeft, 0, iw), R = std::clamp(style.marginRight, 0, iw);
+    const int T = std::clamp(style.marginTop, 0, ih), B = std::clamp(style.marginBottom, 0, ih);
 
     if (T)
         drawPiece(painter, image, QRect(x + L, y, w - L - R, T), QRect(L, 0, iw - L - R, T));
@@ -170,6 +178,11 @@ void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyl
 
 } // namespace
 
+int boundedOffset(int offset)
+{
+    return std::clamp(offset, -kMaxStyleExtent, kMaxStyleExtent);
+}
+
 int alignedPosition(int code, int start, int extent, int size)
 {
     switch (code) {
@@ -206,7 +219,7 @@ void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlaceme
         return;
     const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width());
     const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height());
-    painter->drawImage(QPoint(x + placement.x, y + placement.y), *image);
+    painter->drawImage(QPoint(x + boundedOffset(placement.x), y + boundedOffset(placement.y)), *image);
 }
 
 QFont fontOf(const VTLQFontStyle& style)
@@ -237,7 +250,8 @@ void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontSt
 {
     if (!painter)
         return;
-    const QRect textRect(rect.x() + style.x, rect.y() + style.y, rect.width() - style.x, rect.height() - style.y);
+    const int dx = boundedOffset(style.x), dy = boundedOffset(style.y);
+    const QRect textRect(rect.x() + dx, rect.y() + dy, rect.width() - dx, rect.height() - dy);
     painter->save();
     painter->setBrush(QBrush(style.colour));
     painter->setRenderHint(QPainter::TextAntialiasing, true);

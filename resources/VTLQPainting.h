@@ -25,5 +25,7 @@ QFont fontOf(const VTLQFontStyle& style);
 // (integer division), 2 end; any other code puts it at 0.
 int alignedPosition(int code, int start, int extent, int size);
 int alignmentOf(const VTLQFontStyle& style);
+// A text or icon offset within +-kMaxStyleExtent: added to a control's coordinates it cannot overflow.
+int boundedOffset(int offset);
 
 } // namespace VTLQtLib

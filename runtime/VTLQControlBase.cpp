@@ -187,7 +187,7 @@ void VTLQControlBase::applyAnchorLayout(int pw, int ph)
     const int height = clampExtent(anchoredSize(params[HType], params[HOrB], ph, y0));
     const int left = alignedStart(params[Hor], pw, width, params[X], x0);
     const int top = alignedStart(params[Ver], ph, height, params[Y], y0);
-    widget->setGeometry(left, top, width, height);
+    widget->setGeometry(clampCoordinate(left), clampCoordinate(top), width, height);
 }
 
 void VTLQControlBase::applyLayout()

@@ -11,5 +11,8 @@ constexpr int kMaxElementDepth = 200;         // deeper elements are not built
 constexpr int kMaxWindowExtent = 8192;        // root "w"/"h" beyond it are ignored
 constexpr int kMaxControlExtent = 8192;       // control widths and heights are clamped to it
 constexpr int kMaxCoordinate = 1000000;       // layout integers are clamped to +-this
+// Painting bounds what styles store unbounded: border widths to 0 to this, text and icon
+// offsets to +-this (nothing beyond a control's largest extent can show inside it).
+constexpr int kMaxStyleExtent = kMaxControlExtent;
 
 } // namespace VTLQtLib

@@ -3,12 +3,14 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
 PACKAGES=(
   cmake make g++ pkg-config ccache
   qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev
   libjsoncpp-dev libminizip-dev zlib1g-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-dev
 )
 
 ensure_packages() {
@@ -28,6 +30,17 @@ ensure_packages() {
 build_all() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+# The sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) with clang,
+# which also brings the fuzz targets; no benchmarks. Extra arguments name targets to build.
+build_sanitized() {
+  cmake -S "$ROOT" -B "$SANITIZE_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DPANOPTRA_SANITIZE=ON -DPANOPTRA_BUILD_BENCH=OFF >/dev/null
+  local targets=()
+  for target in "$@"; do targets+=(--target "$target"); done
+  cmake --build "$SANITIZE_BUILD_DIR" -j"$(nproc)" "${targets[@]}"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.

@@ -80,6 +80,9 @@ QProcessEnvironment RealWindowTest::xEnvironment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("DISPLAY"), display);
+    // No session bus: without an address libdbus tries to launch one for the display, and
+    // leaks a read buffer when that fails (seen by LeakSanitizer).
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     return environment;
 }
 

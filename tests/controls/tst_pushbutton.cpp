@@ -172,6 +172,14 @@ void TestPushButton::textPerSlot_data()
     QTest::newRow("text offset")
         << QByteArray(R"("attr": {"text": "W", "txtX": 30}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])") << 0
         << kRed << QRect(30, 0, 30, 30) << QRect(0, 0, 30, 30);
+    // Offsets are bounded when painted: the extreme ones move the text out of sight.
+    QTest::newRow("most negative text offset")
+        << QByteArray(
+               R"("attr": {"text": "W", "txtX": -2147483648}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])")
+        << 0 << kRed << QRect() << all;
+    QTest::newRow("largest text offset")
+        << QByteArray(R"("attr": {"text": "W", "txtY": 2147483647}, "style": [["pbGreen", 0, 0], ["pbRedText", 0, 4]])")
+        << 0 << kRed << QRect() << all;
 }
 
 void TestPushButton::textPerSlot()
@@ -244,6 +252,9 @@ void TestPushButton::icons_data()
     const QByteArray bottomRight = R"({"iconPath": "pbicon.png", "iconHor": 2, "iconVer": 2})";
     QTest::newRow("bottom-right") << bottomRight << 0 << QPoint(36, 16) << kIcon;
     QTest::newRow("bottom-right, outside") << bottomRight << 0 << QPoint(35, 16) << kGreen;
+    QTest::newRow("most negative offset: out of sight")
+        << QByteArray(R"({"iconPath": "pbicon.png", "iconX": -2147483648, "iconY": -2147483648})") << 0 << centre
+        << kGreen;
 }
 
 void TestPushButton::icons()

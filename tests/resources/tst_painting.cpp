@@ -155,6 +155,19 @@ QImage textImage(const QSize& size, const QString& text, const VTLQFontStyle& st
     return canvas(size, Qt::transparent, [&](QPainter& p) { drawText(&p, text, style, rect); });
 }
 
+// The style named "s" that a one-definition style sheet defines.
+template <class Style> Style styleFromSheet(const QByteArray& definition)
+{
+    VTLQResourceManager manager;
+    manager.loadStyles(VTLQTest::jsonFromText("[" + definition + "]"));
+    Style style;
+    if constexpr (std::is_same_v<Style, VTLQImageStyle>)
+        manager.findImageStyle("s", style);
+    else
+        manager.findFontStyle("s", style);
+    return style;
+}
+
 } // namespace
 
 class TestPainting : public QObject {
@@ -173,6 +186,10 @@ private slots:
 
     void ninePatch_data();
     void ninePatch();
+    void extremeBorderSizes_data();
+    void extremeBorderSizes();
+    void extremeNinePatchMargins_data();
+    void extremeNinePatchMargins();
 
     void icons_data();
     void icons();
@@ -182,6 +199,8 @@ private slots:
     void fontColourIsOpaque();
     void verticalTextReadsTopToBottom();
     void verticalTextIsNeverElided();
+    void extremeTextOffsets_data();
+    void extremeTextOffsets();
 
 private:
     QTemporaryDir m_dir;
@@ -406,8 +425,85 @@ void TestPainting::ninePatch()
     const QImage image =
         canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
 
-    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0],
-                                              margins[1], margins[2], margins[3], target, tiled, canvasSize);
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0], margins[1],
+                                              margins[2], margins[3], target, tiled, canvasSize);
+    const QString difference = firstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Border widths beyond a control's largest extent are painted as that extent, negative
+// ones as no border.
+void TestPainting::extremeBorderSizes_data()
+{
+    QTest::addColumn<QByteArray>("definition");
+    QTest::addColumn<bool>("borderCoversAll"); // else: the fill alone, inside the rectangle
+
+    const QByteArray head = R"({"type": 1, "name": "s", "drawImg": false, "clr": "ff00c800", "borderclr": "ffdc0000",
+                                "border": true, )";
+    // A pen thousands of pixels wide along the rectangle's edges covers it and its surroundings.
+    QTest::newRow("widest, four edges") << head + R"("borderSize": 2147483647})" << true;
+    // The outline is inset by the border size on each side: it runs thousands of pixels away.
+    QTest::newRow("widest, rounded") << head + R"("borderSize": 2147483647, "round": 6})" << false;
+    // The bottom line runs along y + h - b: far above the rectangle.
+    QTest::newRow("widest, bottom edge only")
+        << head + R"("borderSize": 2147483647, "leftBorder": false, "topBorder": false, "rightBorder": false})"
+        << false;
+    QTest::newRow("most negative") << head + R"("borderSize": -2147483648})" << false;
+    QTest::newRow("negative, rounded") << head + R"("borderSize": -3, "round": 6})" << false;
+}
+
+void TestPainting::extremeBorderSizes()
+{
+    QFETCH(QByteArray, definition);
+    QFETCH(bool, borderCoversAll);
+
+    const VTLQImageStyle style = styleFromSheet<VTLQImageStyle>(definition);
+    const QRect rect(2, 3, 16, 12);
+    const QImage image = canvas(QSize(22, 18), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    // Checked outside the rectangle and in its middle; rounded corners are antialiased.
+    const QRect middle = rect.adjusted(3, 3, -3, -3);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (rect.contains(x, y) && !middle.contains(x, y))
+                continue;
+            const QColor expected = borderCoversAll ? kLine : middle.contains(x, y) ? kFill : kBackground;
+            QVERIFY2(image.pixelColor(x, y) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    if (borderCoversAll)
+        QCOMPARE(image.pixelColor(rect.topLeft() + QPoint(1, 1)), kLine);
+}
+
+// Margins are bounded by the image they cut: larger ones cut the whole image, negative ones nothing.
+void TestPainting::extremeNinePatchMargins_data()
+{
+    QTest::addColumn<QByteArray>("margin");    // [top, right, bottom, left] as the sheet gives it
+    QTest::addColumn<QVector<int>>("drawnAs"); // left, right, top, bottom
+    QTest::addColumn<QRect>("target");
+
+    // Targets are chosen so that every stretched piece is plain or scaled exactly twice.
+    QTest::newRow("largest top") << QByteArray("[2147483647, 0, 0, 0]") << QVector<int>{0, 0, kSide, 0}
+                                 << QRect(3, 2, 60, 50);
+    QTest::newRow("largest everywhere") << QByteArray("[2147483647, 2147483647, 2147483647, 2147483647]")
+                                        << QVector<int>{kSide, kSide, kSide, kSide} << QRect(3, 2, 60, 60);
+    QTest::newRow("largest left, usual others")
+        << QByteArray("[3, 6, 7, 2147483647]") << QVector<int>{kSide, kR, kT, kB} << QRect(3, 2, 60, 50);
+    QTest::newRow("most negative") << QByteArray("[-2147483648, 6, -2147483648, -2147483648]")
+                                   << QVector<int>{0, kR, 0, 0} << QRect(3, 2, 54, 60);
+}
+
+void TestPainting::extremeNinePatchMargins()
+{
+    QFETCH(QByteArray, margin);
+    QFETCH(QVector<int>, drawnAs);
+    QFETCH(QRect, target);
+
+    const VTLQImageStyle style =
+        styleFromSheet<VTLQImageStyle>(R"({"type": 1, "name": "s", "img": "nine.png", "margin": )" + margin + "}");
+    const QSize canvasSize(70, 70);
+    const QImage image = canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image("nine.png"), drawnAs[0], drawnAs[1],
+                                              drawnAs[2], drawnAs[3], target, false, canvasSize);
     const QString difference = firstDifference(image, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -537,6 +633,42 @@ void TestPainting::verticalTextIsNeverElided()
     const QImage shortStrip = textImage(QSize(24, 60), text, style, QRect(0, 0, 24, 60));
     const QImage longStrip = textImage(QSize(24, 400), text, style, QRect(0, 0, 24, 400));
     QCOMPARE(shortStrip, longStrip.copy(0, 0, 24, 60));
+}
+
+// Text offsets beyond a control's largest extent move the text out of sight, except where the
+// alignment holds it to the edge that stays: right-aligned text with a huge negative "x".
+void TestPainting::extremeTextOffsets_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QByteArray>("unshiftedKeys"); // empty: nothing shows
+
+    QTest::newRow("most negative x, right-aligned")
+        << QByteArray(R"("x": -2147483648, "hor": 2)") << QByteArray(R"("hor": 2)");
+    QTest::newRow("most negative y, bottom-aligned")
+        << QByteArray(R"("y": -2147483648, "ver": 2)") << QByteArray(R"("ver": 2)");
+    QTest::newRow("most negative x, left-aligned") << QByteArray(R"("x": -2147483648, "hor": 0)") << QByteArray();
+    QTest::newRow("most negative x, centred") << QByteArray(R"("x": -2147483648, "hor": 1)") << QByteArray();
+    QTest::newRow("largest x") << QByteArray(R"("x": 2147483647, "hor": 2)") << QByteArray();
+    QTest::newRow("largest y") << QByteArray(R"("y": 2147483647)") << QByteArray();
+}
+
+void TestPainting::extremeTextOffsets()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QByteArray, unshiftedKeys);
+
+    const QByteArray head = R"({"type": 2, "name": "s", "family": "DejaVu Sans", "size": 16, "clr": "000000", )";
+    const QString text = QStringLiteral("Output");
+    const QRect rect(0, 0, 120, 40);
+    const QImage image = textImage(rect.size(), text, styleFromSheet<VTLQFontStyle>(head + keys + "}"), rect);
+    if (unshiftedKeys.isEmpty()) {
+        QVERIFY(inkBox(image, Qt::transparent).isNull());
+        return;
+    }
+    const QImage unshifted =
+        textImage(rect.size(), text, styleFromSheet<VTLQFontStyle>(head + unshiftedKeys + "}"), rect);
+    QVERIFY(!inkBox(unshifted, Qt::transparent).isNull());
+    QCOMPARE(image, unshifted);
 }
 
 QTEST_MAIN(TestPainting)

@@ -113,6 +113,51 @@ QByteArray wideCanvas(int count)
     return text + "]}]}";
 }
 
+// One line per control below `root`, depth first: type, object name ("-" when empty) and
+// geometry, then "hidden" or "disabled" where that is not the default.
+QStringList controlListing(const QWidget* root)
+{
+    QStringList lines;
+    for (QObject* child : root->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        IVTLQControlBase* control = controlOf(child);
+        if (!widget || !control)
+            continue;
+        const QRect g = widget->geometry();
+        QString line = QStringLiteral("%1 %2 %3,%4 %5x%6")
+                           .arg(control->typeName(), widget->objectName().isEmpty() ? "-" : widget->objectName())
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height());
+        if (widget->isHidden())
+            line += QStringLiteral(" hidden");
+        if (!widget->isEnabled())
+            line += QStringLiteral(" disabled");
+        lines << line << controlListing(widget);
+    }
+    return lines;
+}
+
+// The first control below `root` placed beyond the coordinate limits or sized beyond the
+// extent limits, as "name x,y wxh"; empty when there is none.
+QString placedBeyondLimits(const QWidget* root)
+{
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+        const QRect g = widget->geometry();
+        const bool placed = qAbs(g.x()) <= kMaxCoordinate && qAbs(g.y()) <= kMaxCoordinate;
+        const bool sized = g.width() <= kMaxControlExtent && g.height() <= kMaxControlExtent;
+        if (controlOf(const_cast<QWidget*>(widget)) && !(placed && sized))
+            return QStringLiteral("%1 %2,%3 %4x%5")
+                .arg(widget->objectName())
+                .arg(g.x())
+                .arg(g.y())
+                .arg(g.width())
+                .arg(g.height());
+    }
+    return QString();
+}
+
 QByteArray manyTopLevelCanvases(int count)
 {
     QByteArray text = R"({"elements": [)";
@@ -370,61 +415,85 @@ void TestLayoutLoader::skipping()
     QCOMPARE(last ? last->objectName() : QString(), result);
 }
 
-// Wrong JSON types and extreme values anywhere: the loader builds what it can.
+// Wrong JSON types and extreme values anywhere: the loader builds what it can, wrong values
+// leave the defaults, extreme ones are clamped, and no control lands beyond the limits.
 void TestLayoutLoader::hostileDescriptions_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("controls");
+    QTest::addColumn<QStringList>("listing"); // controlListing after show; empty: not compared
 
     QTest::newRow("wrong types in common keys")
         << QByteArray(R"({"elements": [{"type": "qtbutton", "name": 5, "tooltip": [], "visibility": "x",
                           "enable": {}, "layout": [1, 2], "attr": [1], "style": {"a": 1}, "child": 5, "x": "1"}]})")
-        << 1;
+        << 1 << QStringList{"qtbutton - 0,0 0x0"};
     QTest::newRow("wrong types in the layout")
-        << QByteArray(R"({"elements": [{"type": "canvas", "w": {}, "layout": {"type": "0", "x": "1", "r": [],
+        << QByteArray(
+               R"({"w": 200, "h": 100, "elements": [{"type": "canvas", "w": {}, "layout": {"type": "0", "x": "1", "r": [],
                           "hor": {}, "wType": null, "b": true}}]})")
-        << 1;
+        << 1 << QStringList{"canvas - 0,0 200x99"};
     QTest::newRow("out-of-range numbers") << QByteArray(R"({"w": 3e9, "h": -3e9, "minW": 1e300, "elements": [
                           {"type": "canvas", "x": 3e9, "y": -3e9, "w": 3e9, "h": 1e300},
                           {"type": "canvas", "layout": {"type": 3e9}},
                           {"type": "canvas", "layout": {"type": 0, "x": 2147483647, "r": -2147483648, "hor": 1}},
                           {"type": "canvas", "layout": {"type": 1, "x": -2147483648, "r": 2147483647}}]})")
-                                          << 4;
+                                          << 4
+                                          << QStringList{"canvas - 0,0 0x0", "canvas - 0,0 0x0",
+                                                         "canvas - 998112,0 8192x0", "canvas - -1000000,0 4416x480"};
     QTest::newRow("malformed style entries")
         << QByteArray(R"({"elements": [{"type": "qtbutton", "style": [5, [], ["a"], [1, 2, 3], ["a", 0, "slot"],
                           ["a", 0, 3e9], [null, null, null], [["x"], 0, 0], ["a", 0, -1]]},
                           {"type": "qtcontainer", "style": [["a"], {"0": 1}, ["empty", 0]]},
                           {"type": "qtgroupbox", "style": [["a", 0]]}]})")
-        << 3;
+        << 3 << QStringList{"qtbutton - 0,0 0x0", "qtcontainer - 0,0 0x0", "qtgroupbox - 0,0 0x0"};
     QTest::newRow("wrong types in control attributes") << QByteArray(R"({"elements": [
                           {"type": "qtbutton", "attr": {"text": 5, "hasIcon": "x", "iconPath": [], "iconHor": "1",
                            "txtX": 3e9, "showText": null, "hotIconPath": {}}},
                           {"type": "qtcontainer", "attr": {"childLayout": "2", "space": 1e10}},
                           {"type": "qtcontainer", "attr": {"childLayout": 2, "space": -2147483648}, "w": 50, "h": 50,
                            "child": [{"type": "canvas", "w": 10, "h": 10}, {"type": "canvas", "w": 10, "h": 10}]},
+                          {"type": "qtcontainer", "attr": {"childLayout": 2, "space": 2147483647}, "w": 50, "h": 50,
+                           "child": [{"type": "canvas", "w": 10, "h": 10}, {"type": "canvas", "w": 10, "h": 10}]},
                           {"type": "qtgroupbox", "attr": {"text": "t", "size": "x", "color": [1], "showText": {}}},
                           {"type": "qtgroupbox", "attr": {"text": [], "color": -5}},
                           {"type": "qtgroupbox", "attr": {"text": "t", "color": 3e9}},
                           {"type": "qtpicture", "attr": {"path": 5, "fill": "no"}},
                           {"type": "qtpicture", "attr": 7}]})")
-                                                       << 10;
-    QTest::newRow("nesting beyond the depth limit") << nestedCanvases(250) << kMaxElementDepth;
+                                                       << 13
+                                                       << QStringList{"qtbutton - 0,0 0x0",
+                                                                      "qtcontainer - 0,0 0x0",
+                                                                      "qtcontainer - 0,0 50x50",
+                                                                      "canvas - -1000000,-1000000 10x10",
+                                                                      "canvas - -1000000,-1000000 10x10",
+                                                                      "qtcontainer - 0,0 50x50",
+                                                                      "canvas - 1000000,1000000 10x10",
+                                                                      "canvas - 1000000,1000000 10x10",
+                                                                      "qtgroupbox - 0,0 0x0",
+                                                                      "qtgroupbox - 0,0 0x0",
+                                                                      "qtgroupbox - 0,0 0x0",
+                                                                      "qtpicture - 0,0 0x0",
+                                                                      "qtpicture - 0,0 0x0"};
+    QTest::newRow("nesting beyond the depth limit") << nestedCanvases(250) << kMaxElementDepth << QStringList();
     QTest::newRow("more children than the limit")
-        << wideCanvas(kMaxChildrenPerParent + 900) << kMaxChildrenPerParent + 1;
+        << wideCanvas(kMaxChildrenPerParent + 900) << kMaxChildrenPerParent + 1 << QStringList();
     QTest::newRow("more top-level elements than the limit")
-        << manyTopLevelCanvases(kMaxChildrenPerParent + 10) << kMaxChildrenPerParent;
+        << manyTopLevelCanvases(kMaxChildrenPerParent + 10) << kMaxChildrenPerParent << QStringList();
 }
 
 void TestLayoutLoader::hostileDescriptions()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, controls);
+    QFETCH(QStringList, listing);
 
     VTLQWindow window;
     load(&window, text);
     QCOMPARE(controlsBelow(&window), controls);
     window.show();
     VTLQTest::grab(&window);
+    if (!listing.isEmpty())
+        QCOMPARE(controlListing(&window), listing);
+    QCOMPARE(placedBeyondLimits(&window), QString());
 }
 
 void TestLayoutLoader::sizesAreBounded()

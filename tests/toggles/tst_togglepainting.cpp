@@ -222,6 +222,10 @@ void TestTogglePainting::paintsBackgroundTextAndIcon_data()
     QTest::newRow("box, x offset widens the icon space")
         << box << QByteArray(R"({"style": [["tg_text_blue", 0, 8]], "attr": {"text": "Hi", "iconX": 5}})") << false
         << +Normal << kNone << kBlue << 21 << unchecked << QPoint(5, 4);
+    // Offsets are bounded when painted: the most negative one puts icon and text far out of sight.
+    QTest::newRow("box, most negative x offset")
+        << box << QByteArray(R"({"style": [["tg_text_blue", 0, 8]], "attr": {"text": "Hi", "iconX": -2147483648}})")
+        << false << +Normal << kNone << noText << 0 << QString() << QPoint();
     QTest::newRow("box, top with y offset") << box << QByteArray(R"({"attr": {"iconVer": 0, "iconY": 3}})") << false
                                             << +Normal << kNone << noText << 0 << unchecked << QPoint(0, 3);
     QTest::newRow("box, bottom") << box << QByteArray(R"({"attr": {"iconVer": 2}})") << false << +Normal << kNone
