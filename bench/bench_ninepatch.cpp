@@ -144,6 +144,9 @@ bool allPaintTheSkin()
     SkinnedWidget skinned;
     BorderPixmapWidget bordered;
     BorderImageButton button;
+    // The skin is composed on its second paint and blitted from the third on: check the blit.
+    renderOnce(skinned);
+    renderOnce(skinned);
     const QImage pictures[] = {renderOnce(skinned), renderOnce(bordered), renderOnce(button)};
     const char* const names[] = {"skinned widget", "qDrawBorderPixmap widget", "style-sheet button"};
     for (int i = 0; i < 3; ++i) {
