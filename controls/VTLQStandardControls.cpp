@@ -19,32 +19,32 @@ namespace {
 
 struct Registration {
     const char* name;
-    ControlCreator creator;
+    VTLQControlType type;
 };
 
 const Registration kStandardControls[] = {
-    {"qtcontainer", createControlOf<VTLQContainer>},
-    {"qtpicture", createControlOf<VTLQImage>},
-    {"qtbutton", createControlOf<VTLQPushButton>},
-    {"qtlabel", createControlOf<VTLQLabel>},
-    {"qtcheckbox", createControlOf<VTLQCheckBox>},
-    {"qtlabel", createControlOf<VTLQLabel>},
-    {"qtradiobox", createControlOf<VTLQRadioButton>},
-    {"qtgroupbox", createControlOf<VTLQGroupBox>},
-    {"qtscrollbar", createControlOf<VTLQScrollBar>},
-    {"qtlabelex", createControlOf<VTLQLabelEx>},
+    {"qtcontainer", controlTypeOf<VTLQContainer>()},
+    {"qtpicture", controlTypeOf<VTLQImage>()},
+    {"qtbutton", controlTypeOf<VTLQPushButton>()},
+    {"qtlabel", controlTypeOf<VTLQLabel>()},
+    {"qtcheckbox", controlTypeOf<VTLQCheckBox>()},
+    {"qtlabel", controlTypeOf<VTLQLabel>()},
+    {"qtradiobox", controlTypeOf<VTLQRadioButton>()},
+    {"qtgroupbox", controlTypeOf<VTLQGroupBox>()},
+    {"qtscrollbar", controlTypeOf<VTLQScrollBar>()},
+    {"qtlabelex", controlTypeOf<VTLQLabelEx>()},
 
-    {"container", createControlOf<VTLQContainer>},
-    {"picture", createControlOf<VTLQImage>},
-    {"image", createControlOf<VTLQImage>},
-    {"button", createControlOf<VTLQPushButton>},
-    {"label", createControlOf<VTLQLabel>},
-    {"label", createControlOf<VTLQLabel>},
-    {"checkbox", createControlOf<VTLQCheckBox>},
-    {"radio", createControlOf<VTLQRadioButton>},
-    {"radiobox", createControlOf<VTLQRadioButton>},
-    {"groupbox", createControlOf<VTLQGroupBox>},
-    {"canvas", createControlOf<VTLQCanvas>},
+    {"container", controlTypeOf<VTLQContainer>()},
+    {"picture", controlTypeOf<VTLQImage>()},
+    {"image", controlTypeOf<VTLQImage>()},
+    {"button", controlTypeOf<VTLQPushButton>()},
+    {"label", controlTypeOf<VTLQLabel>()},
+    {"label", controlTypeOf<VTLQLabel>()},
+    {"checkbox", controlTypeOf<VTLQCheckBox>()},
+    {"radio", controlTypeOf<VTLQRadioButton>()},
+    {"radiobox", controlTypeOf<VTLQRadioButton>()},
+    {"groupbox", controlTypeOf<VTLQGroupBox>()},
+    {"canvas", controlTypeOf<VTLQCanvas>()},
 };
 
 } // namespace
@@ -53,7 +53,7 @@ void registerStandardControls()
 {
     VTLQControlRegistry& registry = VTLQControlRegistry::instance();
     for (const Registration& entry : kStandardControls)
-        registry.registerType(entry.name, entry.creator);
+        registry.registerType(entry.name, entry.type);
 }
 
 } // namespace VTLQtLib

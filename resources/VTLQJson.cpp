@@ -84,21 +84,34 @@ bool jsonReadString(const Json::Value& object, const char* key, std::string& out
     return true;
 }
 
-bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out)
+bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out)
 {
-    std::string bytes;
-    if (!jsonReadString(object, key, bytes))
+    const Json::Value* member = jsonMember(object, key);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!member || !member->isString())
         return false;
-    out = QString::fromStdString(bytes);
+    // A string value made without text (Json::Value(Json::stringValue)) has no bytes at all.
+    out = member->getString(&begin, &end) ? std::string_view(begin, std::size_t(end - begin)) : std::string_view("");
     return true;
 }
 
+bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out)
+{
+    std::string_view bytes;
+    if (!jsonReadStringView(object, key, bytes))
+        return false;
+    out = QString::fromUtf8(bytes.data(), int(bytes.size()));
+    return true;
+}
+
+// jsoncpp keeps a terminating zero after every string it holds.
 bool jsonReadText(const Json::Value& object, const char* key, QString& out)
 {
-    std::string bytes;
-    if (!jsonReadString(object, key, bytes))
+    std::string_view bytes;
+    if (!jsonReadStringView(object, key, bytes))
         return false;
-    out = decodeText(bytes.c_str());
+    out = decodeText(bytes.data());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 namespace VTLQtLib {
 
@@ -19,6 +20,8 @@ bool jsonHas(const Json::Value& object, const char* key);
 bool jsonReadInt(const Json::Value& object, const char* key, int& out);
 bool jsonReadBool(const Json::Value& object, const char* key, bool& out);
 bool jsonReadString(const Json::Value& object, const char* key, std::string& out);
+// The member's bytes where they lie in the tree, valid as long as the tree is.
+bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out);
 // The member's bytes decoded as UTF-8 (names, paths).
 bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out);
 // The member's bytes decoded with decodeText (captions shown to users).
