@@ -30,6 +30,9 @@ bool jsonReadText(const Json::Value& object, const char* key, QString& out);
 // Plain value conversions with the same rules.
 bool jsonToInt(const Json::Value& value, int& out);
 bool jsonToBool(const Json::Value& value, bool& out);
+bool jsonToStringView(const Json::Value& value, std::string_view& out);
+bool jsonToUtf8(const Json::Value& value, QString& out);
+bool jsonToText(const Json::Value& value, QString& out);
 
 // The member when it is an array, else an empty array.
 const Json::Value& jsonArray(const Json::Value& object, const char* key);
