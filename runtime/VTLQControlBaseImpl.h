@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
 class QPainter;
@@ -45,13 +46,11 @@ struct VTLQStyleSlot {
 
     static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
     static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
+    template <std::size_t N> static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
     {
         return {slot, Group, int(N), styles.data(), nullptr};
     }
-    template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
+    template <std::size_t N> static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
     {
         return {slot, Group, int(N), nullptr, styles.data()};
     }
@@ -98,17 +97,24 @@ public:
     // The type's own keys ("attr", "style", sub-objects); the base records "attr".
     virtual bool readElement(const Json::Value& element);
 
-    // Records every member of the element's "attr" in `properties`; false for a null element.
+    // Records every member of the element's "attr" for `properties`; false for a null element.
     bool loadProperties(const Json::Value& element);
+    // The members recorded by loadProperties, classified when first asked for.
+    const std::map<std::string, VTLQPropertyValue>& properties();
     // Applies the element's "style" entries [name, unused, slot] in order through `table`.
     void readStyles(const Json::Value& element, std::initializer_list<VTLQStyleSlot> table) const;
 
     int state = Normal;
-    std::map<std::string, VTLQPropertyValue> properties;
     QWidget* widget;
 
 protected:
     void setState(int newState);
+
+private:
+    void classifyRecordedAttributes();
+
+    std::map<std::string, VTLQPropertyValue> m_properties;
+    std::unique_ptr<Json::Value> m_recordedAttributes; // "attr" not classified yet
 };
 
 } // namespace VTLQtLib
