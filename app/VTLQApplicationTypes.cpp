@@ -9,13 +9,13 @@ namespace {
 
 struct Registration {
     const char* name;
-    VTLQtLib::ControlCreator creator;
+    VTLQtLib::VTLQControlType type;
 };
 
 const Registration kApplicationTypes[] = {
-    {"qtsvgview", VTLQtLib::createControlOf<VTLQtLib::VTLQSvgView>},
-    {"qtcolumnchart", VTLQtLib::createControlOf<VTLQtLib::VTLQColumnChart>},
-    {"qtpiechart", VTLQtLib::createControlOf<VTLQtLib::VTLQPieChart>},
+    {"qtsvgview", VTLQtLib::controlTypeOf<VTLQtLib::VTLQSvgView>()},
+    {"qtcolumnchart", VTLQtLib::controlTypeOf<VTLQtLib::VTLQColumnChart>()},
+    {"qtpiechart", VTLQtLib::controlTypeOf<VTLQtLib::VTLQPieChart>()},
 };
 
 } // namespace
@@ -25,7 +25,7 @@ void registerApplicationTypes()
     // The map document lives in this static library's resources.
     Q_INIT_RESOURCE(map);
     for (const Registration& entry : kApplicationTypes)
-        VTLQtLib::VTLQControlRegistry::instance().registerType(entry.name, entry.creator);
+        VTLQtLib::VTLQControlRegistry::instance().registerType(entry.name, entry.type);
 }
 
 QString mapDocumentPath()

@@ -3,6 +3,7 @@ set(VTLQTLIB_SOURCES
   resources/VTLQJson.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQColourParsing.cpp
+  resources/VTLQNinePatchCache.cpp
   resources/VTLQPainting.cpp
   resources/VTLQResourceManager.cpp
   resources/VTLQStyleSheetReader.cpp

@@ -19,34 +19,34 @@ namespace {
 
 struct Registration {
     const char* name;
-    ControlCreator creator;
+    VTLQControlType type;
 };
 
 const Registration kStandardControls[] = {
-    {"qtcontainer", createControlOf<VTLQContainer>},
-    {"qtpicture", createControlOf<VTLQImage>},
-    {"qtbutton", createControlOf<VTLQPushButton>},
-    {"qtlabel", createControlOf<VTLQLabel>},
-    {"qtcheckbox", createControlOf<VTLQCheckBox>},
+    {"qtcontainer", controlTypeOf<VTLQContainer>()},
+    {"qtpicture", controlTypeOf<VTLQImage>()},
+    {"qtbutton", controlTypeOf<VTLQPushButton>()},
+    {"qtlabel", controlTypeOf<VTLQLabel>()},
+    {"qtcheckbox", controlTypeOf<VTLQCheckBox>()},
     // Registered a second time on purpose, with the same creator: the table keeps the order
     // descriptions were written against, and the second registration changes nothing.
-    {"qtlabel", createControlOf<VTLQLabel>},
-    {"qtradiobox", createControlOf<VTLQRadioButton>},
-    {"qtgroupbox", createControlOf<VTLQGroupBox>},
-    {"qtscrollbar", createControlOf<VTLQScrollBar>},
-    {"qtlabelex", createControlOf<VTLQLabelEx>},
+    {"qtlabel", controlTypeOf<VTLQLabel>()},
+    {"qtradiobox", controlTypeOf<VTLQRadioButton>()},
+    {"qtgroupbox", controlTypeOf<VTLQGroupBox>()},
+    {"qtscrollbar", controlTypeOf<VTLQScrollBar>()},
+    {"qtlabelex", controlTypeOf<VTLQLabelEx>()},
 
-    {"container", createControlOf<VTLQContainer>},
-    {"picture", createControlOf<VTLQImage>},
-    {"image", createControlOf<VTLQImage>},
-    {"button", createControlOf<VTLQPushButton>},
-    {"label", createControlOf<VTLQLabel>},
-    {"label", createControlOf<VTLQLabel>}, // twice on purpose, as "qtlabel" above
-    {"checkbox", createControlOf<VTLQCheckBox>},
-    {"radio", createControlOf<VTLQRadioButton>},
-    {"radiobox", createControlOf<VTLQRadioButton>},
-    {"groupbox", createControlOf<VTLQGroupBox>},
-    {"canvas", createControlOf<VTLQCanvas>},
+    {"container", controlTypeOf<VTLQContainer>()},
+    {"picture", controlTypeOf<VTLQImage>()},
+    {"image", controlTypeOf<VTLQImage>()},
+    {"button", controlTypeOf<VTLQPushButton>()},
+    {"label", controlTypeOf<VTLQLabel>()},
+    {"label", controlTypeOf<VTLQLabel>()}, // twice on purpose, as "qtlabel" above
+    {"checkbox", controlTypeOf<VTLQCheckBox>()},
+    {"radio", controlTypeOf<VTLQRadioButton>()},
+    {"radiobox", controlTypeOf<VTLQRadioButton>()},
+    {"groupbox", controlTypeOf<VTLQGroupBox>()},
+    {"canvas", controlTypeOf<VTLQCanvas>()},
 };
 
 } // namespace
@@ -55,7 +55,7 @@ void registerStandardControls()
 {
     VTLQControlRegistry& registry = VTLQControlRegistry::instance();
     for (const Registration& entry : kStandardControls)
-        registry.registerType(entry.name, entry.creator);
+        registry.registerType(entry.name, entry.type);
 }
 
 } // namespace VTLQtLib

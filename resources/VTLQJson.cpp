@@ -84,22 +84,52 @@ bool jsonReadString(const Json::Value& object, const char* key, std::string& out
     return true;
 }
 
+bool jsonToStringView(const Json::Value& value, std::string_view& out)
+{
+    if (!value.isString())
+        return false;
+    // A string value made without text (Json::Value(Json::stringValue)) has no bytes at all.
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    out = value.getString(&begin, &end) ? std::string_view(begin, std::size_t(end - begin)) : std::string_view("");
+    return true;
+}
+
+bool jsonToUtf8(const Json::Value& value, QString& out)
+{
+    std::string_view bytes;
+    if (!jsonToStringView(value, bytes))
+        return false;
+    out = QString::fromUtf8(bytes.data(), int(bytes.size()));
+    return true;
+}
+
+// jsoncpp keeps a terminating zero after every string it holds.
+bool jsonToText(const Json::Value& value, QString& out)
+{
+    std::string_view bytes;
+    if (!jsonToStringView(value, bytes))
+        return false;
+    out = decodeText(bytes.data());
+    return true;
+}
+
+bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out)
+{
+    const Json::Value* member = jsonMember(object, key);
+    return member && jsonToStringView(*member, out);
+}
+
 bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out)
 {
-    std::string bytes;
-    if (!jsonReadString(object, key, bytes))
-        return false;
-    out = QString::fromStdString(bytes);
-    return true;
+    const Json::Value* member = jsonMember(object, key);
+    return member && jsonToUtf8(*member, out);
 }
 
 bool jsonReadText(const Json::Value& object, const char* key, QString& out)
 {
-    std::string bytes;
-    if (!jsonReadString(object, key, bytes))
-        return false;
-    out = decodeText(bytes.c_str());
-    return true;
+    const Json::Value* member = jsonMember(object, key);
+    return member && jsonToText(*member, out);
 }
 
 const Json::Value& jsonArray(const Json::Value& object, const char* key)

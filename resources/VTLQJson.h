@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 namespace VTLQtLib {
 
@@ -19,6 +20,8 @@ bool jsonHas(const Json::Value& object, const char* key);
 bool jsonReadInt(const Json::Value& object, const char* key, int& out);
 bool jsonReadBool(const Json::Value& object, const char* key, bool& out);
 bool jsonReadString(const Json::Value& object, const char* key, std::string& out);
+// The member's bytes where they lie in the tree, valid as long as the tree is.
+bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out);
 // The member's bytes decoded as UTF-8 (names, paths).
 bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out);
 // The member's bytes decoded with decodeText (captions shown to users).
@@ -27,6 +30,9 @@ bool jsonReadText(const Json::Value& object, const char* key, QString& out);
 // Plain value conversions with the same rules.
 bool jsonToInt(const Json::Value& value, int& out);
 bool jsonToBool(const Json::Value& value, bool& out);
+bool jsonToStringView(const Json::Value& value, std::string_view& out);
+bool jsonToUtf8(const Json::Value& value, QString& out);
+bool jsonToText(const Json::Value& value, QString& out);
 
 // The member when it is an array, else an empty array.
 const Json::Value& jsonArray(const Json::Value& object, const char* key);

@@ -20,6 +20,7 @@ public:
         std::uint64_t uncompressedSize = 0;
         std::uint64_t compressedSize = 0;
         int method = 0; // 0 stored, 8 deflated
+        std::uint32_t crc = 0;
     };
 
     VTLQPackageReader();
@@ -41,18 +42,31 @@ public:
     bool firstEntry();
     bool nextEntry();
     bool currentEntry(Entry& entry) const;
+    // Where the current entry's data (stored or deflated) lies in the archive bytes, and how
+    // many of its compressed bytes the archive holds; false when its local header cannot be
+    // read. `entry` is what currentEntry answered.
+    bool locateCurrent(const Entry& entry, const char*& data, std::uint64_t& available);
     // Extracts the current entry into `buffer` of `size` bytes and answers the number of
     // bytes written: fewer than `size` when the entry is damaged or cut short.
-    std::uint64_t extractCurrent(char* buffer, std::uint64_t size);
+    std::uint64_t extractCurrent(const Entry& entry, char* buffer, std::uint64_t size);
+    // The archive bytes, shared: a copy keeps the data located above alive after closing.
+    QByteArray archiveBytes() const;
 
     // An entry name cleaned as packages store it: drive prefixes, leading separators and
     // everything up to a parent-directory step are dropped.
     static std::string cleanedName(const std::string& storedName);
 
 private:
+    bool locateByHeaders(const Entry& entry, std::uint64_t& start) const;
+    bool locateByMinizip(std::uint64_t& start);
+    std::uint64_t inflateRaw(const char* data, std::uint64_t available, char* buffer, std::uint64_t size);
+
     std::unique_ptr<VTLQPackageMemory> m_stream;
     void* m_zip = nullptr;
     std::uint64_t m_claimedEntries = 0;
+    // Bytes before the archive proper (a prefixed stub), or -1 when the end record is not
+    // where a plain archive has it and headers are read through minizip only.
+    std::int64_t m_bytesBefore = -1;
 };
 
 } // namespace VTLQtLib

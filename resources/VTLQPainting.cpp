@@ -1,6 +1,7 @@
 #include "VTLQPainting.h"
 
 #include "VTLQLimits.h"
+#include "VTLQNinePatchCache.h"
 #include "VTLQResourceManager.h"
 
 #include <QFontMetrics>
@@ -121,14 +122,8 @@ void drawCentre(QPainter* painter, const VTLQImageStyle& style, const QImage& im
     painter->drawTiledPixmap(target, centreTile(image, source));
 }
 
-void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+void drawNinePatchPieces(QPainter* painter, const VTLQImageStyle& style, const QImage& image, const QRect& rect)
 {
-    if (rect.width() == 0 || rect.height() == 0)
-        return;
-    const QImage* imagePtr = VTLQResourceManager::instance().image(style.imageName);
-    if (!imagePtr || imagePtr->isNull())
-        return;
-    const QImage& image = *imagePtr;
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     const int iw = image.width(), ih = image.height();
     // Margins cut no more than the image holds, and a negative margin cuts nothing.
@@ -153,6 +148,20 @@ void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& 
         drawPiece(painter, image, QRect(x + w - R, y + h - B, R, B), QRect(iw - R, ih - B, R, B));
     drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B),
                QRect(L, T, iw - L - R, ih - T - B));
+}
+
+void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
+{
+    if (rect.width() == 0 || rect.height() == 0)
+        return;
+    const QImage* image = VTLQResourceManager::instance().image(style.imageName);
+    if (!image || image->isNull())
+        return;
+    const auto drawPieces = [&](QPainter* target, const QRect& area) {
+        drawNinePatchPieces(target, style, *image, area);
+    };
+    if (!VTLQNinePatchCache::instance().draw(painter, *image, style, rect, drawPieces))
+        drawPieces(painter, rect);
 }
 
 void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)

@@ -32,8 +32,7 @@ std::string lowerAscii(std::string name)
 
 // Why an entry's claimed size cannot be loaded, or an empty text when it can. Both headers
 // of a forged entry may lie alike, so the compressed size is judged against the archive too.
-QString sizeProblem(const VTLQPackageReader::Entry& entry, std::uint64_t archiveSize,
-                    std::int64_t loadedBytes)
+QString sizeProblem(const VTLQPackageReader::Entry& entry, std::uint64_t archiveSize, std::int64_t loadedBytes)
 {
     const std::uint64_t size = entry.uncompressedSize;
     if (size == 0)
@@ -51,8 +50,7 @@ QString sizeProblem(const VTLQPackageReader::Entry& entry, std::uint64_t archive
             .arg(size)
             .arg(entry.compressedSize);
     if (loadedBytes + std::int64_t(size) > VTLQResourceManager::kMaxPackageBytes)
-        return QStringLiteral("would take the package past %1 loaded bytes")
-            .arg(VTLQResourceManager::kMaxPackageBytes);
+        return QStringLiteral("would take the package past %1 loaded bytes").arg(VTLQResourceManager::kMaxPackageBytes);
     return QString();
 }
 
@@ -74,6 +72,13 @@ QString parserMessage(const std::string& report)
         }
     }
     return errors.join(QLatin1String("; "));
+}
+
+QString twinReason(const std::string& key)
+{
+    return QStringLiteral("lost to an earlier entry with the same key \"%1\" (names are compared without letter "
+                          "case; the first entry wins)")
+        .arg(QString::fromStdString(key));
 }
 
 void drawDefaultImage(QImage& image, bool round, bool marked)
@@ -131,44 +136,59 @@ bool VTLQResourceManager::loadPackage(const QString& fileName)
 
 void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
 {
+    bool readInPlace = false;
+    VTLQPackageReader::Entry entry;
     // An end record may claim more entries than exist: stop at the first that cannot be read.
     bool more = reader.firstEntry();
     for (std::uint64_t index = 0; more && index < reader.claimedEntryCount(); ++index, more = reader.nextEntry()) {
-        VTLQPackageReader::Entry entry;
         if (!reader.currentEntry(entry))
             break;
-        const QString storedName = QString::fromStdString(entry.storedName);
         const QString problem = sizeProblem(entry, reader.archiveSize(), m_loadedBytes);
         if (!problem.isEmpty()) {
-            m_report.skippedEntries.push_back({storedName, problem});
+            m_report.skippedEntries.push_back({QString::fromStdString(entry.storedName), problem});
             continue;
         }
-        const std::string key = lowerAscii(VTLQPackageReader::cleanedName(entry.storedName));
-        const auto twin = m_files.find(key);
-        if (twin != m_files.end()) {
-            const QString reason = QStringLiteral("lost to an earlier entry with the same key \"%1\" (names are "
-                                                  "compared without letter case; the first entry wins)")
-                                       .arg(QString::fromStdString(key));
-            m_report.skippedEntries.push_back({storedName, reason});
+        std::string key = lowerAscii(VTLQPackageReader::cleanedName(entry.storedName));
+        if (m_files.count(key)) {
+            m_report.skippedEntries.push_back({QString::fromStdString(entry.storedName), twinReason(key)});
             continue;
         }
-        const int length = int(entry.uncompressedSize);
-        std::unique_ptr<char[]> bytes(new (std::nothrow) char[std::size_t(length)]);
-        if (!bytes) {
-            m_report.skippedEntries.push_back({storedName, QStringLiteral("cannot allocate %1 bytes").arg(length)});
+        PackageFile file;
+        if (!readEntry(reader, entry, file))
             continue;
-        }
-        // A damaged entry keeps what could be extracted, the rest zero.
-        const std::uint64_t extracted = reader.extractCurrent(bytes.get(), std::uint64_t(length));
-        std::memset(bytes.get() + extracted, 0, std::size_t(length - std::int64_t(extracted)));
-        if (extracted < std::uint64_t(length))
-            m_report.damagedEntries.push_back(
-                {storedName, QStringLiteral("damaged: only %1 of %2 bytes could be extracted; the rest reads as zero")
-                                 .arg(extracted)
-                                 .arg(length)});
-        m_loadedBytes += length;
-        m_files.emplace(key, PackageFile{std::move(bytes), length});
+        readInPlace = readInPlace || !file.owned;
+        m_loadedBytes += file.length;
+        m_files.emplace(std::move(key), std::move(file));
     }
+    if (readInPlace)
+        m_packages.push_back(reader.archiveBytes());
+}
+
+// A sound stored entry is read where it lies; any other gets a buffer of its own, and a
+// damaged one keeps what could be extracted, the rest zero.
+bool VTLQResourceManager::readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file)
+{
+    file.length = int(entry.uncompressedSize);
+    const std::uint64_t length = entry.uncompressedSize;
+    std::uint64_t available = 0;
+    if (entry.method == 0 && reader.locateCurrent(entry, file.bytes, available) && available >= length)
+        return true;
+    file.owned.reset(new (std::nothrow) char[std::size_t(length)]);
+    file.bytes = file.owned.get();
+    if (!file.owned) {
+        m_report.skippedEntries.push_back(
+            {QString::fromStdString(entry.storedName), QStringLiteral("cannot allocate %1 bytes").arg(length)});
+        return false;
+    }
+    const std::uint64_t extracted = reader.extractCurrent(entry, file.owned.get(), length);
+    std::memset(file.owned.get() + extracted, 0, std::size_t(length - extracted));
+    if (extracted < length)
+        m_report.damagedEntries.push_back(
+            {QString::fromStdString(entry.storedName),
+             QStringLiteral("damaged: only %1 of %2 bytes could be extracted; the rest reads as zero")
+                 .arg(extracted)
+                 .arg(length)});
+    return true;
 }
 
 void VTLQResourceManager::readStyleSheet()
@@ -204,7 +224,7 @@ bool VTLQResourceManager::fileData(const QString& name, const char*& bytes, int&
     const auto found = m_files.find(key.toLatin1().toStdString());
     if (found == m_files.end())
         return false;
-    bytes = found->second.bytes.get();
+    bytes = found->second.bytes;
     length = found->second.length;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VTLQPackageReader.h"
 #include "VTLQStyles.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Json {
 class Value;
@@ -40,9 +42,12 @@ struct VTLQPackageReport {
 // style tables.
 class VTLQResourceManager {
 public:
+    // A loaded entry's bytes: a stored entry's lie in the package's own bytes, which the
+    // manager keeps; an inflated (or damaged) entry's are in a buffer of its own.
     struct PackageFile {
-        std::unique_ptr<char[]> bytes;
+        const char* bytes = nullptr;
         int length = 0;
+        std::unique_ptr<char[]> owned;
     };
 
     // Bytes the loaded entries of one package may take in all; entries beyond it are skipped.
@@ -78,7 +83,8 @@ public:
     const VTLQPackageReport& lastReport() const { return m_report; }
 
 private:
-    void readEntries(class VTLQPackageReader& reader);
+    void readEntries(VTLQPackageReader& reader);
+    bool readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file);
     void readStyleSheet();
     void readStyleDefinition(const Json::Value& definition, const QString& path);
     bool decode(const QByteArray& bytes, QImage& out) const;
@@ -86,6 +92,7 @@ private:
     QImage* remember(const QString& name, QImage decoded);
 
     std::map<std::string, PackageFile> m_files;
+    std::vector<QByteArray> m_packages; // bytes of the packages whose stored entries are read in place
     QString m_baseDirectory;
     QString m_packageName;
     QMap<QString, QImage*> m_images;

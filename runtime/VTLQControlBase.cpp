@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace VTLQtLib {
 
@@ -20,23 +21,62 @@ int clampCoordinate(int value)
     return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
 }
 
+// The common keys of an element and the keys of its "layout", each object read in one pass
+// over its members instead of one look-up by name per key.
+enum ElementKey { NameKey, TooltipKey, VisibilityKey, EnableKey, LayoutKey, XKey, YKey, WKey, HKey, ElementKeys };
+constexpr std::array<std::string_view, ElementKeys> kElementKeys = {"name", "tooltip", "visibility", "enable", "layout",
+                                                                    "x",    "y",       "w",          "h"};
+enum LayoutKey { TypeKey, LayoutXKey, LayoutYKey, RKey, BKey, HorKey, VerKey, WTypeKey, HTypeKey, LayoutKeys };
+constexpr std::array<std::string_view, LayoutKeys> kLayoutKeys = {"type", "x",   "y",     "r",    "b",
+                                                                  "hor",  "ver", "wType", "hType"};
+
+template <std::size_t N> using Members = std::array<const Json::Value*, N>;
+static_assert(std::is_same_v<Members<ElementKeys>, std::array<const Json::Value*, 9>>, "ElementMembers");
+static_assert(std::is_same_v<Members<LayoutKeys>, std::array<const Json::Value*, 9>>, "LayoutMembers");
+
+// The members of `object` named in `keys`, null where there is none (or no object).
+template <std::size_t N> Members<N> findMembers(const Json::Value& object, const std::array<std::string_view, N>& keys)
+{
+    Members<N> found{};
+    if (!object.isObject())
+        return found;
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const char* end = nullptr;
+        const char* begin = member.memberName(&end);
+        const auto key = std::find(keys.begin(), keys.end(), std::string_view(begin, std::size_t(end - begin)));
+        if (key != keys.end())
+            found[std::size_t(key - keys.begin())] = &*member;
+    }
+    return found;
+}
+
+bool readInt(const Json::Value* member, int& out)
+{
+    return member && jsonToInt(*member, out);
+}
+
+bool readBool(const Json::Value* member, bool& out)
+{
+    return member && jsonToBool(*member, out);
+}
+
+void readCoordinate(const Json::Value* member, int& out)
+{
+    if (readInt(member, out))
+        out = clampCoordinate(out);
+}
+
 int clampExtent(int value)
 {
     return std::clamp(value, 0, kMaxControlExtent);
 }
 
-void readCoordinate(const Json::Value& object, const char* key, int& out)
-{
-    if (jsonReadInt(object, key, out))
-        out = clampCoordinate(out);
-}
-
-// The four keys into out[0..3], 0 for a missing key.
-void readFourCoordinates(const Json::Value& object, const std::array<const char*, 4>& keys, int* out)
+// The four members into out[0..3], 0 for a missing one.
+void readFourCoordinates(const std::array<const Json::Value*, 4>& members, int* out)
 {
     for (int i = 0; i < 4; ++i) {
         out[i] = 0;
-        readCoordinate(object, keys[i], out[i]);
+        readCoordinate(members[std::size_t(i)], out[i]);
     }
 }
 
@@ -44,31 +84,37 @@ void readFourCoordinates(const Json::Value& object, const std::array<const char*
 int alignedStart(int code, int extent, int size, int offset, int startOffset)
 {
     switch (code) {
-    case 1: return (extent - size) / 2 + offset;
-    case 2: return extent - offset - size;
-    default: return startOffset;
+    case 1:
+        return (extent - size) / 2 + offset;
+    case 2:
+        return extent - offset - size;
+    default:
+        return startOffset;
     }
 }
 
 int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
 {
     switch (sizeType) {
-    case 0: return value;
-    case 1: return parentExtent - value - startOffset;
-    default: return 0;
+    case 0:
+        return value;
+    case 1:
+        return parentExtent - value - startOffset;
+    default:
+        return 0;
     }
 }
 
 // True when applyLayout will give the control its geometry: layout kinds 0, 1 and 3 (also
 // the fixed geometry of an element without "layout"), once the control has a parent.
-bool layoutPlaces(const Json::Value* layout, const QWidget* widget)
+bool layoutPlaces(const Json::Value* layout, const Json::Value* layoutType, const QWidget* widget)
 {
     if (!widget->parentWidget())
         return false;
     int kind = VTLQControlBase::FixedLayout;
     if (layout) {
         kind = VTLQControlBase::AnchorLayout;
-        jsonReadInt(*layout, "type", kind);
+        readInt(layoutType, kind);
     }
     return kind == VTLQControlBase::AnchorLayout || kind == VTLQControlBase::MarginLayout ||
            kind == VTLQControlBase::FixedLayout;
@@ -87,48 +133,52 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 {
     if (element.isNull())
         return;
+    const Members<ElementKeys> members = findMembers(element, kElementKeys);
+    const Json::Value* layout = members[LayoutKey];
+    static const Json::Value noLayout;
+    const Members<LayoutKeys> layoutMembers = findMembers(layout ? *layout : noLayout, kLayoutKeys);
     QString text;
-    if (jsonReadUtf8(element, "name", text))
+    if (members[NameKey] && jsonToUtf8(*members[NameKey], text))
         widget->setObjectName(text);
-    if (jsonReadText(element, "tooltip", text))
+    if (members[TooltipKey] && jsonToText(*members[TooltipKey], text))
         widget->setToolTip(text);
     bool flag = true;
     // Qt sizes a child that was never resized to its size hint when it is first shown, which
     // for a control with text means laying the text out. When the layout sets the geometry
     // anyway that is wasted (a quarter of the loader's time for a window of buttons).
-    const Json::Value* layout = jsonMember(element, "layout");
-    if (layoutPlaces(layout, widget))
+    if (layoutPlaces(layout, layoutMembers[TypeKey], widget))
         widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
-    if (jsonReadBool(element, "visibility", flag))
+    if (readBool(members[VisibilityKey], flag))
         widget->setVisible(flag);
-    if (jsonReadBool(element, "enable", flag))
+    if (readBool(members[EnableKey], flag))
         widget->setEnabled(flag);
     if (layout) {
-        readLayout(element, *layout);
+        readLayout(members, layoutMembers);
         return;
     }
     layoutKind = FixedLayout;
-    readFourCoordinates(element, {"x", "y", "w", "h"}, params);
+    readFourCoordinates({members[XKey], members[YKey], members[WKey], members[HKey]}, params);
 }
 
 void VTLQControlBase::readLayout(const Json::Value& element)
 {
     static const Json::Value noLayout;
-    const Json::Value* member = jsonMember(element, "layout");
-    readLayout(element, member ? *member : noLayout);
+    const Members<ElementKeys> members = findMembers(element, kElementKeys);
+    const Json::Value* layout = members[LayoutKey];
+    readLayout(members, findMembers(layout ? *layout : noLayout, kLayoutKeys));
 }
 
-void VTLQControlBase::readLayout(const Json::Value& element, const Json::Value& layout)
+void VTLQControlBase::readLayout(const ElementMembers& element, const LayoutMembers& layout)
 {
     layoutKind = AnchorLayout;
-    jsonReadInt(layout, "type", layoutKind);
+    readInt(layout[TypeKey], layoutKind);
     switch (layoutKind) {
     case AnchorLayout:
         readAnchorLayout(element, layout);
         break;
     case MarginLayout:
-        readFourCoordinates(layout, {"x", "y", "r", "b"}, params);
+        readFourCoordinates({layout[LayoutXKey], layout[LayoutYKey], layout[RKey], layout[BKey]}, params);
         break;
     case FixedLayout:
         applyFixedGeometry();
@@ -138,27 +188,27 @@ void VTLQControlBase::readLayout(const Json::Value& element, const Json::Value& 
     }
 }
 
-void VTLQControlBase::readAnchorLayout(const Json::Value& element, const Json::Value& layout)
+void VTLQControlBase::readAnchorLayout(const ElementMembers& element, const LayoutMembers& layout)
 {
     params[WType] = params[HType] = 0;
     params[WOrR] = params[HOrB] = 0;
-    readCoordinate(element, "w", params[WOrR]);
-    readCoordinate(element, "h", params[HOrB]);
-    readCoordinate(layout, "x", params[X]);
-    readCoordinate(layout, "y", params[Y]);
-    if (jsonHas(layout, "r")) {
-        readCoordinate(layout, "r", params[WOrR]);
+    readCoordinate(element[WKey], params[WOrR]);
+    readCoordinate(element[HKey], params[HOrB]);
+    readCoordinate(layout[LayoutXKey], params[X]);
+    readCoordinate(layout[LayoutYKey], params[Y]);
+    if (layout[RKey]) {
+        readCoordinate(layout[RKey], params[WOrR]);
         params[WType] = 1;
     }
-    if (jsonHas(layout, "b")) {
-        readCoordinate(layout, "b", params[HOrB]);
+    if (layout[BKey]) {
+        readCoordinate(layout[BKey], params[HOrB]);
         params[HType] = 1;
     }
-    jsonReadInt(layout, "hor", params[Hor]);
-    jsonReadInt(layout, "ver", params[Ver]);
+    readInt(layout[HorKey], params[Hor]);
+    readInt(layout[VerKey], params[Ver]);
     // Read last: an explicit size type overrides what "r" and "b" set.
-    jsonReadInt(layout, "wType", params[WType]);
-    jsonReadInt(layout, "hType", params[HType]);
+    readInt(layout[WTypeKey], params[WType]);
+    readInt(layout[HTypeKey], params[HType]);
 }
 
 void VTLQControlBase::setLayout(int kind, const int* values, int count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Json {
 class Value;
 }
@@ -33,8 +35,11 @@ public:
     QWidget* widget;
 
 private:
-    void readLayout(const Json::Value& element, const Json::Value& layout);
-    void readAnchorLayout(const Json::Value& element, const Json::Value& layout);
+    // Members of an element and of its "layout", in the order of their key tables.
+    using ElementMembers = std::array<const Json::Value*, 9>;
+    using LayoutMembers = std::array<const Json::Value*, 9>;
+    void readLayout(const ElementMembers& element, const LayoutMembers& layout);
+    void readAnchorLayout(const ElementMembers& element, const LayoutMembers& layout);
     void applyAnchorLayout(int parentWidth, int parentHeight);
 };
 

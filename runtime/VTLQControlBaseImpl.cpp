@@ -2,6 +2,8 @@
 
 #include "VTLQJson.h"
 
+#include <json/value.h>
+
 #include <QPainter>
 #include <QWidget>
 
@@ -118,6 +120,7 @@ VTLQAttributeTable VTLQControlBaseImpl::attributes()
 
 void VTLQControlBaseImpl::elementRead() {}
 
+// Nothing in the library reads the properties: a copy of "attr" is cheaper than classifying it.
 bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
 {
     if (element.isNull())
@@ -125,12 +128,27 @@ bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
     const Json::Value* attr = jsonMember(element, "attr");
     if (!attr || !attr->isObject())
         return true;
-    for (const std::string& name : attr->getMemberNames()) {
-        VTLQPropertyValue property;
-        if (classify((*attr)[name], property))
-            properties[name] = property;
-    }
+    classifyRecordedAttributes();
+    m_recordedAttributes = std::make_unique<Json::Value>(*attr);
     return true;
+}
+
+const std::map<std::string, VTLQPropertyValue>& VTLQControlBaseImpl::properties()
+{
+    classifyRecordedAttributes();
+    return m_properties;
+}
+
+void VTLQControlBaseImpl::classifyRecordedAttributes()
+{
+    if (!m_recordedAttributes)
+        return;
+    const std::unique_ptr<Json::Value> attr = std::move(m_recordedAttributes);
+    for (auto member = attr->begin(); member != attr->end(); ++member) {
+        VTLQPropertyValue property;
+        if (classify(*member, property))
+            m_properties[member.name()] = property;
+    }
 }
 
 } // namespace VTLQtLib

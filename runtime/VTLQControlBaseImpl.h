@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class QPainter;
@@ -100,17 +101,24 @@ public:
     // The control's "attr" keys in the order it applies them.
     virtual VTLQAttributeTable attributes();
 
-    // Records every member of the element's "attr" in `properties`; false for a null element.
+    // Records every member of the element's "attr" for `properties`; false for a null element.
     bool loadProperties(const Json::Value& element);
+    // The members recorded by loadProperties, classified when first asked for.
+    const std::map<std::string, VTLQPropertyValue>& properties();
 
     int state = Normal;
-    std::map<std::string, VTLQPropertyValue> properties;
     QWidget* widget;
 
 protected:
     // Runs at the end of the default readElement.
     virtual void elementRead();
     void setState(int newState);
+
+private:
+    void classifyRecordedAttributes();
+
+    std::map<std::string, VTLQPropertyValue> m_properties;
+    std::unique_ptr<Json::Value> m_recordedAttributes; // "attr" not classified yet
 };
 
 // The Impl layer with the owning widget's type.

@@ -14,9 +14,15 @@ VTLQControlRegistry& VTLQControlRegistry::instance()
 
 void VTLQControlRegistry::registerType(const char* name, ControlCreator creator)
 {
-    if (!name || !creator)
+    registerType(name, VTLQControlType{creator, nullptr});
+}
+
+void VTLQControlRegistry::registerType(const char* name, const VTLQControlType& type)
+{
+    if (!name || !type.create)
         return;
-    m_creators[name] = creator;
+    m_creators[name] = type.create;
+    m_types.insert_or_assign(name, type);
 }
 
 bool VTLQControlRegistry::isRegistered(const char* name) const
@@ -26,18 +32,26 @@ bool VTLQControlRegistry::isRegistered(const char* name) const
 
 QWidget* VTLQControlRegistry::createControl(const char* typeName, const Json::Value& element, QWidget* parent) const
 {
-    if (!typeName)
-        return nullptr;
-    const auto found = m_creators.find(typeName);
-    if (found == m_creators.end())
-        return nullptr;
-    QWidget* widget = found->second();
-    if (!widget)
-        return nullptr;
-    widget->setParent(parent);
-    if (auto* control = dynamic_cast<IVTLQControlBase*>(widget))
-        control->loadElement(element);
-    return widget;
+    return typeName ? create(typeName, element, parent).widget : nullptr;
+}
+
+VTLQCreatedControl VTLQControlRegistry::create(std::string_view typeName, const Json::Value& element,
+                                               QWidget* parent) const
+{
+    const auto found = m_types.find(typeName);
+    if (found == m_types.end())
+        return {};
+    VTLQCreatedControl created;
+    created.widget = found->second.create();
+    if (!created.widget)
+        return {};
+    created.widget->setParent(parent);
+    // A creator registered without its class may make anything: ask the widget.
+    const ControlInterface controlInterface = found->second.controlInterface;
+    created.control = controlInterface ? controlInterface(created.widget) : controlOf(created.widget);
+    if (created.control)
+        created.control->loadElement(element);
+    return created;
 }
 
 } // namespace VTLQtLib

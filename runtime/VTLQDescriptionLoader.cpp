@@ -54,24 +54,24 @@ void applyRootKeys(const Json::Value& root, VTLQWindow* window)
     applyWindowExtent(root, "captionH", window, &VTLQWindow::setCaptionHeight);
 }
 
-QWidget* buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)
+VTLQCreatedControl buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)
 {
     if (!element.isObject() || depth >= kMaxElementDepth || budget.elements >= kMaxElementsPerDescription)
-        return nullptr;
-    std::string type;
-    if (!jsonReadString(element, "type", type) || type == "qtscrollbar")
-        return nullptr;
-    QWidget* widget = VTLQControlRegistry::instance().createControl(type.c_str(), element, parent);
-    if (!widget)
-        return nullptr;
+        return {};
+    std::string_view type;
+    if (!jsonReadStringView(element, "type", type) || type == "qtscrollbar")
+        return {};
+    const VTLQCreatedControl created = VTLQControlRegistry::instance().create(type, element, parent);
+    if (!created.widget)
+        return {};
     ++budget.elements;
     const Json::Value& children = jsonArray(element, "child");
     const Json::ArrayIndex childCount = std::min<Json::ArrayIndex>(children.size(), kMaxChildrenPerParent);
     for (Json::ArrayIndex i = 0; i < childCount; ++i)
-        buildElementAt(children[i], widget, depth + 1, budget);
-    if (IVTLQControlBase* control = controlOf(widget))
-        control->childrenLoaded();
-    return widget;
+        buildElementAt(children[i], created.widget, depth + 1, budget);
+    if (created.control)
+        created.control->childrenLoaded();
+    return created;
 }
 
 QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window);
@@ -129,11 +129,10 @@ QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
     QWidget* last = nullptr;
     const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements.size(), kMaxChildrenPerParent);
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        QWidget* widget = buildElementAt(elements[i], window, 0, budget);
-        IVTLQControlBase* control = controlOf(widget);
-        if (control)
-            control->controlBase()->applyLayout();
-        last = control ? widget : nullptr;
+        const VTLQCreatedControl created = buildElementAt(elements[i], window, 0, budget);
+        if (created.control)
+            created.control->controlBase()->applyLayout();
+        last = created.control ? created.widget : nullptr;
     }
     return last;
 }
@@ -143,7 +142,7 @@ QWidget* buildElement(const Json::Value& element, QWidget* parent)
 {
     BuildBudget budget;
     try {
-        return buildElementAt(element, parent, 0, budget);
+        return buildElementAt(element, parent, 0, budget).widget;
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -72,6 +72,8 @@ private slots:
     void badPackages_data();
     void badPackages();
     void damagedEntryIsKeptAsZeros();
+    void archiveLayouts_data();
+    void archiveLayouts();
 
 private:
     // A fresh manager that has loaded `archive` from a file (no file when `archive` is null).
@@ -113,30 +115,27 @@ void TestPackage::entryNames_data()
     QTest::newRow("letter case") << QByteArray("Images/Btn.PNG") << "images/btn.png"
                                  << QStringList{"images/btn.png", "IMAGES\\BTN.png", "Images/Btn.PNG"}
                                  << QStringList{"btn.png", "images//btn.png", "/images/btn.png"};
-    QTest::newRow("parent step first") << QByteArray("../x/y.png") << "x/y.png"
-                                       << QStringList{"x/y.png", "X\\Y.PNG"} << QStringList{"../x/y.png"};
+    QTest::newRow("parent step first") << QByteArray("../x/y.png") << "x/y.png" << QStringList{"x/y.png", "X\\Y.PNG"}
+                                       << QStringList{"../x/y.png"};
     QTest::newRow("backslash parent step first")
         << QByteArray("..\\x/y.png") << "x/y.png" << QStringList{"x/y.png"} << QStringList{"..\\x/y.png"};
     // Drive and leading separator go, inner backslashes stay: no lookup can reach this key.
     QTest::newRow("drive and backslashes") << QByteArray("C:\\x\\y.png") << "x\\y.png" << QStringList{}
                                            << QStringList{"x\\y.png", "x/y.png", "C:\\x\\y.png", "y.png"};
     QTest::newRow("leading slash") << QByteArray("/top/file.txt") << "top/file.txt"
-                                   << QStringList{"top/file.txt", "TOP\\File.txt"}
-                                   << QStringList{"/top/file.txt"};
+                                   << QStringList{"top/file.txt", "TOP\\File.txt"} << QStringList{"/top/file.txt"};
     QTest::newRow("parent step inside") << QByteArray("a/b/../c.txt") << "c.txt" << QStringList{"c.txt"}
                                         << QStringList{"a/c.txt", "a/b/../c.txt", "b/../c.txt"};
     QTest::newRow("backslash parent step")
         << QByteArray("a\\..\\b.txt") << "b.txt" << QStringList{"b.txt"} << QStringList{"a\\..\\b.txt"};
-    QTest::newRow("mixed parent steps") << QByteArray("a/..\\b\\../c/d.txt") << "c/d.txt"
-                                        << QStringList{"c/d.txt"} << QStringList{"b/c/d.txt"};
+    QTest::newRow("mixed parent steps") << QByteArray("a/..\\b\\../c/d.txt") << "c/d.txt" << QStringList{"c/d.txt"}
+                                        << QStringList{"b/c/d.txt"};
     QTest::newRow("prefixes one after another")
         << QByteArray("D:/\\C:w.txt") << "w.txt" << QStringList{"w.txt"} << QStringList{"c:w.txt"};
-    QTest::newRow("dots that are not a step")
-        << QByteArray("a..b/..c.txt") << "a..b/..c.txt" << QStringList{"A..B/..C.TXT"}
-        << QStringList{"..c.txt", "c.txt"};
+    QTest::newRow("dots that are not a step") << QByteArray("a..b/..c.txt") << "a..b/..c.txt"
+                                              << QStringList{"A..B/..C.TXT"} << QStringList{"..c.txt", "c.txt"};
     QTest::newRow("Latin-1 name") << QByteArray("\xe9t\xe9.txt") << QString::fromUtf8("\xc3\xa9t\xc3\xa9.txt")
-                                  << QStringList{QString::fromUtf8("\xc3\x89T\xc3\x89.TXT")}
-                                  << QStringList{"ete.txt"};
+                                  << QStringList{QString::fromUtf8("\xc3\x89T\xc3\x89.TXT")} << QStringList{"ete.txt"};
 }
 
 void TestPackage::entryNames()
@@ -164,12 +163,10 @@ void TestPackage::caseTwins_data()
 
     QTest::newRow("capitals first") << QVector<ZipEntry>{{"Readme.TXT", "first"}, {"readme.txt", "second"}}
                                     << "readme.txt" << QByteArray("first") << QStringList{"readme.txt"};
-    QTest::newRow("small letters first")
-        << QVector<ZipEntry>{{"readme.txt", "first"}, {"README.TXT", "second"}} << "readme.txt"
-        << QByteArray("first") << QStringList{"README.TXT"};
-    QTest::newRow("twins once cleaned")
-        << QVector<ZipEntry>{{"../Dup.txt", "first"}, {"C:/DUP.TXT", "second"}} << "dup.txt"
-        << QByteArray("first") << QStringList{"C:/DUP.TXT"};
+    QTest::newRow("small letters first") << QVector<ZipEntry>{{"readme.txt", "first"}, {"README.TXT", "second"}}
+                                         << "readme.txt" << QByteArray("first") << QStringList{"README.TXT"};
+    QTest::newRow("twins once cleaned") << QVector<ZipEntry>{{"../Dup.txt", "first"}, {"C:/DUP.TXT", "second"}}
+                                        << "dup.txt" << QByteArray("first") << QStringList{"C:/DUP.TXT"};
     // An empty entry is never stored, so it takes no name away from its twin.
     QTest::newRow("empty twin") << QVector<ZipEntry>{{"Dup.txt", ""}, {"dup.txt", "second"}} << "dup.txt"
                                 << QByteArray("second") << QStringList{"Dup.txt"};
@@ -206,10 +203,9 @@ void TestPackage::badPackages_data()
 
     {
         QByteArray archive = soundArchiveWith({{"big.bin", QByteArray(100, 'x')}});
-        QVERIFY(VTLQTest::zipClaimSizes(archive, "big.bin", VTLQTest::zipCompressedSize(archive, "big.bin"),
-                                        0x80000000u));
-        row("size beyond INT_MAX") << archive << true << soundKeys << QStringList{"big.bin"} << panel
-                                   << QString();
+        QVERIFY(
+            VTLQTest::zipClaimSizes(archive, "big.bin", VTLQTest::zipCompressedSize(archive, "big.bin"), 0x80000000u));
+        row("size beyond INT_MAX") << archive << true << soundKeys << QStringList{"big.bin"} << panel << QString();
     }
     {
         QByteArray archive = soundArchiveWith({{"stored.bin", QByteArray(10, 's'), false}});
@@ -247,15 +243,14 @@ void TestPackage::badPackages_data()
         QByteArray archive = soundArchiveWith({{"huge.bin", VTLQTest::incompressibleBytes(2 << 20)}});
         QVERIFY(VTLQTest::zipClaimSizes(archive, "huge.bin", VTLQTest::zipCompressedSize(archive, "huge.bin"),
                                         quint32(VTLQResourceManager::kMaxPackageBytes + 1)));
-        row("past the total cap") << archive << true << soundKeys << QStringList{"huge.bin"} << panel
-                                  << QString();
+        row("past the total cap") << archive << true << soundKeys << QStringList{"huge.bin"} << panel << QString();
     }
     {
         const QByteArray archive = soundArchiveWith({});
         row("truncated: end record lost") << archive.left(archive.size() - 10) << false << QStringList{}
                                           << QStringList{} << QStringList{} << QString();
-        row("truncated in half") << archive.left(archive.size() / 2) << false << QStringList{}
-                                 << QStringList{} << QStringList{} << QString();
+        row("truncated in half") << archive.left(archive.size() / 2) << false << QStringList{} << QStringList{}
+                                 << QStringList{} << QString();
     }
     {
         // A damaged entry is kept with what could be extracted.
@@ -264,66 +259,58 @@ void TestPackage::badPackages_data()
         QVERIFY(data > 0);
         for (int i = 2; i < 8; ++i)
             archive[data + i] = char(~archive[data + i]);
-        row("corrupt entry data") << archive << true << QStringList{"data.txt", "ok.txt", "style.json"}
-                                  << QStringList{} << panel << QString();
+        row("corrupt entry data") << archive << true << QStringList{"data.txt", "ok.txt", "style.json"} << QStringList{}
+                                  << panel << QString();
     }
     {
         // Reading stops at the first entry that cannot be read; what came before stays.
         QByteArray archive = soundArchiveWith({{"after.txt", "after"}});
         QVERIFY(VTLQTest::zipBreakCentralHeader(archive, "ok.txt"));
-        row("corrupt central header")
-            << archive << true << QStringList{"style.json"} << QStringList{} << panel << QString();
+        row("corrupt central header") << archive << true << QStringList{"style.json"} << QStringList{} << panel
+                                      << QString();
     }
-    row("not a ZIP") << QByteArray("PK\3\4 but no archive at all, just text") << false << QStringList{}
-                     << QStringList{} << QStringList{} << QString();
-    row("empty file") << QByteArray("") << false << QStringList{} << QStringList{} << QStringList{}
-                      << QString();
+    row("not a ZIP") << QByteArray("PK\3\4 but no archive at all, just text") << false << QStringList{} << QStringList{}
+                     << QStringList{} << QString();
+    row("empty file") << QByteArray("") << false << QStringList{} << QStringList{} << QStringList{} << QString();
     row("no file") << QByteArray() << false << QStringList{} << QStringList{} << QStringList{} << QString();
     row("empty archive") << VTLQTest::zipBytes({}) << false << QStringList{} << QStringList{} << QStringList{}
                          << QString();
     row("only directories") << VTLQTest::zipBytes({{"dir/", ""}, {"dir/sub/", ""}}) << false << QStringList{}
                             << QStringList{"dir/", "dir/sub/"} << QStringList{} << QString();
     row("style.json empty") << VTLQTest::zipBytes({{"style.json", ""}, {"ok.txt", "sound"}}) << false
-                            << QStringList{"ok.txt"} << QStringList{"style.json"} << QStringList{}
-                            << QString();
+                            << QStringList{"ok.txt"} << QStringList{"style.json"} << QStringList{} << QString();
     row("style.json not JSON") << VTLQTest::zipBytes(
                                       {{"style.json", "{\"style\": [ {\"type\": 1,"}, {"ok.txt", "sound"}})
                                << false << soundKeys << QStringList{} << QStringList{} << QString();
-    row("style.json root is an array")
-        << VTLQTest::zipBytes({{"style.json", "[{\"style\": []}]"}, {"ok.txt", "sound"}}) << false
-        << soundKeys << QStringList{} << QStringList{} << QString();
-    row("style.json nested 5000 deep")
-        << VTLQTest::zipBytes(
-               {{"style.json", "{\"style\": " + QByteArray(5000, '[') + QByteArray(5000, ']') + "}"},
-                {"ok.txt", "sound"}})
-        << false << soundKeys << QStringList{} << QStringList{} << QString();
+    row("style.json root is an array") << VTLQTest::zipBytes({{"style.json", "[{\"style\": []}]"}, {"ok.txt", "sound"}})
+                                       << false << soundKeys << QStringList{} << QStringList{} << QString();
+    row("style.json nested 5000 deep") << VTLQTest::zipBytes({{"style.json", "{\"style\": " + QByteArray(5000, '[') +
+                                                                                 QByteArray(5000, ']') + "}"},
+                                                              {"ok.txt", "sound"}})
+                                       << false << soundKeys << QStringList{} << QStringList{} << QString();
     row("style.json with a deep definition")
-        << VTLQTest::zipBytes(
-               {{"style.json", "{\"style\": [{\"type\": 1, \"name\": \"panel\"}, {\"type\": 1, "
-                               "\"name\": \"deep\", \"margin\": " +
-                                   QByteArray(990, '[') + QByteArray(990, ']') + "}]}"},
-                {"ok.txt", "sound"}})
+        << VTLQTest::zipBytes({{"style.json", "{\"style\": [{\"type\": 1, \"name\": \"panel\"}, {\"type\": 1, "
+                                              "\"name\": \"deep\", \"margin\": " +
+                                                  QByteArray(990, '[') + QByteArray(990, ']') + "}]}"},
+                               {"ok.txt", "sound"}})
         << true << soundKeys << QStringList{} << QStringList{"deep", "panel"} << QString();
     row("style.json with wrong types")
-        << VTLQTest::zipBytes(
-               {{"style.json",
-                 R"({"style": [7, "x", null, [1], {"type": "1", "name": "a"}, {"type": [1], "name": "b"},
+        << VTLQTest::zipBytes({{"style.json",
+                                R"({"style": [7, "x", null, [1], {"type": "1", "name": "a"}, {"type": [1], "name": "b"},
                                   {"type": {}, "name": "c"}, {"type": 1, "name": {"n": 1}},
                                   {"type": 1, "name": "panel", "round": "9", "clr": 12, "margin": {"top": 1},
                                    "border": "yes", "drawImg": [], "img": 5, "repeatCenter": {}},
                                   {"type": 2, "name": "font", "size": "big", "family": ["x"], "isHor": "no",
                                    "hor": null, "clr": 255, "x": "1", "bold": "true"}]})"},
-                {"ok.txt", "sound"}})
+                               {"ok.txt", "sound"}})
         << true << soundKeys << QStringList{} << QStringList{"", "panel"} << QString();
-    row("style member not an array") << VTLQTest::zipBytes(
-                                            {{"style.json", "{\"style\": 5}"}, {"ok.txt", "sound"}})
+    row("style member not an array") << VTLQTest::zipBytes({{"style.json", "{\"style\": 5}"}, {"ok.txt", "sound"}})
                                      << true << soundKeys << QStringList{} << QStringList{} << QString();
     {
         QByteArray archive = soundArchiveWith({{"after.txt", "after"}});
         QVERIFY(VTLQTest::zipClaimEntryCount(archive, 9));
-        row("end record claims more entries")
-            << archive << true << QStringList{"after.txt", "ok.txt", "style.json"} << QStringList{} << panel
-            << QString();
+        row("end record claims more entries") << archive << true << QStringList{"after.txt", "ok.txt", "style.json"}
+                                              << QStringList{} << panel << QString();
     }
     {
         const QByteArray exact(1024, 'A');
@@ -334,9 +321,9 @@ void TestPackage::badPackages_data()
             << QStringList{QString(1023, 'a'), "b/" + QString(1021, 'b'), "ok.txt", "style.json"}
             << QStringList{QString::fromLatin1(twin.left(1023))} << panel << QString();
     }
-    row("PNG claiming 30000x30000") << soundArchiveWith({{"huge.png", VTLQTest::pngClaiming(30000, 30000)}})
-                                    << true << QStringList{"huge.png", "ok.txt", "style.json"}
-                                    << QStringList{} << panel << "huge.png";
+    row("PNG claiming 30000x30000") << soundArchiveWith({{"huge.png", VTLQTest::pngClaiming(30000, 30000)}}) << true
+                                    << QStringList{"huge.png", "ok.txt", "style.json"} << QStringList{} << panel
+                                    << "huge.png";
     row("truncated JPEG claiming 20000x20000")
         << soundArchiveWith({{"huge.jpg", VTLQTest::truncatedJpegClaiming(20000, 20000)}}) << true
         << QStringList{"huge.jpg", "ok.txt", "style.json"} << QStringList{} << panel << "huge.jpg";
@@ -393,6 +380,35 @@ void TestPackage::damagedEntryIsKeptAsZeros()
     QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
     QCOMPARE(manager->lastReport().damagedEntries.size(), 1);
     QCOMPARE(manager->lastReport().damagedEntries.first().storedName, QStringLiteral("lost.txt"));
+}
+
+void TestPackage::archiveLayouts_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+
+    const QByteArray plain = soundArchiveWith({{"stored.bin", "stored bytes", false}, {"packed.txt", "packed bytes"}});
+    QByteArray commented = plain;
+    const QByteArray comment = "a comment that ends the archive";
+    commented[commented.size() - 2] = char(comment.size());
+    commented += comment;
+    QTest::newRow("plain") << plain;
+    QTest::newRow("with a comment") << commented;
+    QTest::newRow("behind a stub") << QByteArray(100, '#') + plain;
+    QTest::newRow("behind a stub, with a comment") << QByteArray(100, '#') + commented;
+}
+
+// Entries are found where their headers say in every layout minizip reads.
+void TestPackage::archiveLayouts()
+{
+    QFETCH(QByteArray, archive);
+    bool result = false;
+    auto manager = load(archive, &result);
+    QVERIFY(manager);
+    QVERIFY(result);
+    QCOMPARE(bytesOf(*manager, "stored.bin"), QByteArray("stored bytes"));
+    QCOMPARE(bytesOf(*manager, "packed.txt"), QByteArray("packed bytes"));
+    QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
+    QVERIFY(manager->lastReport().damagedEntries.isEmpty());
 }
 
 QTEST_MAIN(TestPackage)

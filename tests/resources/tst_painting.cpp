@@ -3,6 +3,7 @@
 #include "VTLQTestSupport.h"
 
 #include "VTLQJson.h"
+#include "VTLQNinePatchCache.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
@@ -57,6 +58,32 @@ QImage ninePatchSource()
     for (int i = kT; i < kSide - kB; ++i)
         image.setPixelColor(kL, i, kMarker);
     return image;
+}
+
+// The image with every pixel's alpha lowered, differently per column.
+QImage translucent(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor colour = image.pixelColor(x, y);
+            colour.setAlpha(60 + 6 * x);
+            image.setPixelColor(x, y, colour);
+        }
+    }
+    return image;
+}
+
+VTLQImageStyle ninePatchStyle(const QString& imageName, const QVector<int>& margins, bool tiled)
+{
+    VTLQImageStyle style;
+    style.colourOnly = false;
+    style.imageName = imageName;
+    style.marginLeft = margins[0];
+    style.marginRight = margins[1];
+    style.marginTop = margins[2];
+    style.marginBottom = margins[3];
+    style.repeatCenter = tiled;
+    return style;
 }
 
 QByteArray pngOf(const QImage& image)
@@ -190,6 +217,8 @@ private slots:
     void extremeBorderSizes();
     void extremeNinePatchMargins_data();
     void extremeNinePatchMargins();
+    void cachedNinePatchKeepsTranslucency();
+    void ninePatchCacheIsBounded();
 
     void icons_data();
     void icons();
@@ -211,10 +240,10 @@ void TestPainting::initTestCase()
     // Painting takes its images from the process-wide manager.
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(VTLQTest::writeZip(m_dir.filePath("paint.data"),
-                               {{"style.json", "{\"style\": []}"},
-                                {"nine.png", pngOf(ninePatchSource())},
-                                {"icon.png", VTLQTest::pngBytes(QSize(4, 3), Qt::red)}}));
+    QVERIFY(VTLQTest::writeZip(m_dir.filePath("paint.data"), {{"style.json", "{\"style\": []}"},
+                                                              {"nine.png", pngOf(ninePatchSource())},
+                                                              {"glass.png", pngOf(translucent(ninePatchSource()))},
+                                                              {"icon.png", VTLQTest::pngBytes(QSize(4, 3), Qt::red)}}));
     QVERIFY(VTLQResourceManager::instance().loadPackage(m_dir.filePath("paint.data")));
     QVERIFY(VTLQResourceManager::instance().image("nine.png"));
 }
@@ -414,21 +443,16 @@ void TestPainting::ninePatch()
     QFETCH(bool, tiled);
     QFETCH(QSize, canvasSize);
 
-    VTLQImageStyle style;
-    style.colourOnly = false;
-    style.imageName = imageName;
-    style.marginLeft = margins[0];
-    style.marginRight = margins[1];
-    style.marginTop = margins[2];
-    style.marginBottom = margins[3];
-    style.repeatCenter = tiled;
-    const QImage image =
-        canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
-
-    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0], margins[1],
-                                              margins[2], margins[3], target, tiled, canvasSize);
-    const QString difference = firstDifference(image, expected);
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const VTLQImageStyle style = ninePatchStyle(imageName, margins, tiled);
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0],
+                                              margins[1], margins[2], margins[3], target, tiled, canvasSize);
+    // The first paint draws the pieces, the second composes the cached picture, the third blits it.
+    VTLQNinePatchCache::instance().clear();
+    for (const char* paint : {"first", "second", "third"}) {
+        const QImage image = canvas(canvasSize, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, target); });
+        const QString difference = firstDifference(image, expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 paint: %2").arg(paint, difference)));
+    }
 }
 
 // Border widths beyond a control's largest extent are painted as that extent, negative
@@ -506,6 +530,58 @@ void TestPainting::extremeNinePatchMargins()
                                               drawnAs[2], drawnAs[3], target, false, canvasSize);
     const QString difference = firstDifference(image, expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A translucent skin blended over the background, in a translated painter: the cached
+// picture blends exactly as the pieces drawn one by one.
+void TestPainting::cachedNinePatchKeepsTranslucency()
+{
+    const VTLQImageStyle style = ninePatchStyle("glass.png", {kL, kR, kT, kB}, false);
+    const auto paint = [&] {
+        return canvas(QSize(70, 50), kBackground, [&](QPainter& p) {
+            p.translate(5, 3);
+            drawImageStyle(&p, style, QRect(2, 1, 60, 40));
+        });
+    };
+    VTLQNinePatchCache::instance().clear();
+    const QImage direct = paint();
+    QCOMPARE(VTLQNinePatchCache::instance().pictures(), 0);
+    QVERIFY(direct.pixelColor(7, 4) != kBackground); // the top-left corner piece shows
+    for (int i = 0; i < 2; ++i) {
+        const QString difference = firstDifference(paint(), direct);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(VTLQNinePatchCache::instance().pictures(), 1);
+    }
+}
+
+// Many sizes, as a resized window paints them: the composed pictures stay within their bound,
+// a picture above the size limit is never kept, and sizes painted once are remembered only
+// up to their own bound.
+void TestPainting::ninePatchCacheIsBounded()
+{
+    VTLQNinePatchCache& cache = VTLQNinePatchCache::instance();
+    const VTLQImageStyle style = ninePatchStyle("nine.png", {kL, kR, kT, kB}, false);
+    const auto paintTwice = [&](const QSize& size) {
+        for (int i = 0; i < 2; ++i)
+            canvas(size, kBackground, [&](QPainter& p) { drawImageStyle(&p, style, QRect(QPoint(0, 0), size)); });
+    };
+    cache.clear();
+    // 200 pictures of 200 kB and more: 40 MB if nothing were dropped.
+    for (int i = 0; i < 200; ++i) {
+        paintTwice(QSize(512, 100 + i));
+        QVERIFY(cache.bytes() <= VTLQNinePatchCache::kMaxBytes);
+    }
+    QVERIFY(cache.bytes() > VTLQNinePatchCache::kMaxBytes - 512 * 300 * 4);
+    QVERIFY(cache.pictures() < 200);
+
+    cache.clear();
+    paintTwice(QSize(1100, 1000)); // 4.4 MB
+    QCOMPARE(cache.pictures(), 0);
+
+    for (int i = 0; i < VTLQNinePatchCache::kMaxSightings + 500; ++i)
+        canvas(QSize(40, 40), kBackground,
+               [&](QPainter& p) { drawImageStyle(&p, style, QRect(0, 0, 10 + i % 30, 10 + i / 30)); });
+    QCOMPARE(cache.sightings(), VTLQNinePatchCache::kMaxSightings);
 }
 
 void TestPainting::icons_data()

@@ -24,7 +24,7 @@ QWidget* createControl(const char* type, const char* element, QWidget* parent)
 
 const VTLQPropertyValue* recordedProperty(QWidget* widget, const char* name)
 {
-    const auto& properties = controlOf(widget)->impl()->properties;
+    const auto& properties = controlOf(widget)->impl()->properties();
     const auto found = properties.find(name);
     return found == properties.end() ? nullptr : &found->second;
 }
@@ -53,6 +53,7 @@ private slots:
     void stringListProperty();
     void unclassifiedPropertiesDoNotDisturbOthers();
     void nullElementIsNotLoaded();
+    void laterAttributesReplaceEarlierOnes();
 };
 
 void TestControlBase::initTestCase()
@@ -357,7 +358,25 @@ void TestControlBase::unclassifiedPropertiesDoNotDisturbOthers()
     QCOMPARE(z->value, QVariant(7));
 
     QWidget* noObject = createControl("canvas", R"({"attr": [1, 2]})", &parent);
-    QVERIFY(controlOf(noObject)->impl()->properties.empty());
+    QVERIFY(controlOf(noObject)->impl()->properties().empty());
+}
+
+// Each "attr" read replaces the members of its names and keeps the others, whether the
+// properties were looked at in between or not.
+void TestControlBase::laterAttributesReplaceEarlierOnes()
+{
+    QWidget parent;
+    for (const bool lookInBetween : {false, true}) {
+        QWidget* widget = createControl("canvas", R"({"attr": {"a": 1, "b": "first"}})", &parent);
+        VTLQControlBaseImpl* impl = controlOf(widget)->impl();
+        if (lookInBetween)
+            QCOMPARE(impl->properties().size(), std::size_t(2));
+        QVERIFY(impl->loadProperties(VTLQTest::jsonFromText(R"({"attr": {"b": true, "c": 2.5}})")));
+        QCOMPARE(recordedProperty(widget, "a")->value, QVariant(1));
+        QCOMPARE(recordedProperty(widget, "b")->kind, VTLQPropertyValue::Bool);
+        QCOMPARE(recordedProperty(widget, "b")->value, QVariant(true));
+        QCOMPARE(recordedProperty(widget, "c")->value, QVariant(2.5));
+    }
 }
 
 void TestControlBase::nullElementIsNotLoaded()

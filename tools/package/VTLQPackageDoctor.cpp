@@ -51,7 +51,7 @@ QByteArray printableKey(const std::string& key)
 
 QByteArray sha256Hex(const VTLQResourceManager::PackageFile& file)
 {
-    const QByteArray bytes = QByteArray::fromRawData(file.bytes.get(), file.length);
+    const QByteArray bytes = QByteArray::fromRawData(file.bytes, file.length);
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
@@ -59,8 +59,8 @@ QByteArray sha256Hex(const VTLQResourceManager::PackageFile& file)
 void printEntries(const PackageFiles& files, std::FILE* out)
 {
     for (const auto& entry : files) {
-        writeLine(out, printableKey(entry.first) + '\t' + QByteArray::number(entry.second.length) + '\t'
-                           + sha256Hex(entry.second));
+        writeLine(out, printableKey(entry.first) + '\t' + QByteArray::number(entry.second.length) + '\t' +
+                           sha256Hex(entry.second));
     }
 }
 
@@ -77,11 +77,12 @@ void printStyles(const VTLQResourceManager& manager, std::FILE* out)
 void printSkippedEntries(const QString& package, const VTLQPackageReport& report, std::FILE* err)
 {
     for (const VTLQPackageReport::Entry& entry : report.skippedEntries) {
-        writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName)
-                           + QStringLiteral(": not loaded: ") + entry.reason);
+        writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName) +
+                           QStringLiteral(": not loaded: ") + entry.reason);
     }
     for (const VTLQPackageReport::Entry& entry : report.damagedEntries)
-        writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName) + QStringLiteral(": ") + entry.reason);
+        writeLine(err, package + QStringLiteral(": entry ") + quoted(entry.storedName) + QStringLiteral(": ") +
+                           entry.reason);
 }
 
 // Lookups turn every backslash into a slash, so a key holding one is loaded but never found.
@@ -90,19 +91,17 @@ void printUnreachableEntries(const QString& package, const PackageFiles& files, 
     for (const auto& entry : files) {
         if (entry.first.find('\\') == std::string::npos)
             continue;
-        writeLine(err, package + QStringLiteral(": entry ") + quoted(QString::fromStdString(entry.first))
-                           + QStringLiteral(
-                               ": warning: loaded but never found, because lookups read \"\\\" as \"/\"; "
-                               "store the name with \"/\""));
+        writeLine(err, package + QStringLiteral(": entry ") + quoted(QString::fromStdString(entry.first)) +
+                           QStringLiteral(": warning: loaded but never found, because lookups read \"\\\" as \"/\"; "
+                                          "store the name with \"/\""));
     }
 }
 
 void printIgnoredStyles(const QString& package, const VTLQPackageReport& report, std::FILE* err)
 {
     for (const VTLQPackageReport::Definition& definition : report.ignoredStyles) {
-        writeLine(err, package + QStringLiteral(": style.json: ") + definition.path + QLatin1Char(' ')
-                           + styleNameText(definition.name) + QStringLiteral(": ignored: ")
-                           + definition.reason);
+        writeLine(err, package + QStringLiteral(": style.json: ") + definition.path + QLatin1Char(' ') +
+                           styleNameText(definition.name) + QStringLiteral(": ignored: ") + definition.reason);
     }
 }
 
