@@ -49,10 +49,9 @@ bool addEntry(zipFile zip, const QByteArray& name, const QByteArray& data, bool 
     zip_fileinfo info = {};
     const int method = deflate ? Z_DEFLATED : 0;
     return zipOpenNewFileInZip(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                               Z_DEFAULT_COMPRESSION)
-               == ZIP_OK
-           && zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK
-           && zipCloseFileInZip(zip) == ZIP_OK;
+                               Z_DEFAULT_COMPRESSION) == ZIP_OK &&
+           zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK &&
+           zipCloseFileInZip(zip) == ZIP_OK;
 }
 
 // Text and binary entries alternate as they would in a skin folder packed by name.
@@ -64,8 +63,8 @@ bool addEntries(zipFile zip, const PackageShape& shape)
     bool ok = addEntry(zip, "style.json", R"({"style": []})", true);
     for (int i = 0; ok && (i < shape.textEntries || i < shape.binaryEntries); ++i) {
         if (ok && i < shape.textEntries)
-            ok = addEntry(zip, "text/entry" + QByteArray::number(i) + ".json",
-                          textContents(random, textSize(random)), true);
+            ok = addEntry(zip, "text/entry" + QByteArray::number(i) + ".json", textContents(random, textSize(random)),
+                          true);
         if (ok && i < shape.binaryEntries)
             ok = addEntry(zip, "images/image" + QByteArray::number(i) + ".bin",
                           binaryContents(random, binarySize(random)), false);
@@ -140,7 +139,8 @@ ReferenceInflater::ReferenceInflater(std::vector<ArchiveEntry> entries)
     : m_entries(std::move(entries)), m_stream(std::make_unique<Stream>())
 {
     for (const ArchiveEntry& entry : m_entries)
-        m_buffers.emplace_back(new char[entry.uncompressedSize]);
+        m_buffers.emplace_back(entry.method == 0 ? nullptr : new char[entry.uncompressedSize]);
+    m_bytes.resize(m_entries.size());
     inflateInit2(&m_stream->zlib, -MAX_WBITS); // raw deflate, as ZIP stores it
 }
 
@@ -162,11 +162,12 @@ bool ReferenceInflater::inflateEntry(const QByteArray& archive, std::size_t inde
 {
     const ArchiveEntry& entry = m_entries[index];
     const char* data = archive.constData() + entry.dataOffset;
-    char* out = m_buffers[index].get();
     if (entry.method == 0) {
-        std::memcpy(out, data, entry.uncompressedSize);
+        m_bytes[index] = data;
         return entry.compressedSize == entry.uncompressedSize;
     }
+    char* out = m_buffers[index].get();
+    m_bytes[index] = out;
     z_stream& zlib = m_stream->zlib;
     inflateReset(&zlib);
     zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));

@@ -33,8 +33,8 @@ bool writeBenchPackage(const QString& path, const PackageShape& shape);
 // cannot be read this simply.
 std::vector<ArchiveEntry> indexArchive(const QByteArray& archive);
 
-// Inflates (or copies) archive entries straight into buffers allocated once up front:
-// the least work a package loader can do.
+// Inflates deflated archive entries straight into buffers allocated once up front and
+// leaves stored entries where they lie in the archive: the least work a package loader can do.
 class ReferenceInflater {
 public:
     explicit ReferenceInflater(std::vector<ArchiveEntry> entries);
@@ -42,16 +42,18 @@ public:
     ReferenceInflater(const ReferenceInflater&) = delete;
     ReferenceInflater& operator=(const ReferenceInflater&) = delete;
 
-    // False when an entry does not inflate to exactly its size.
+    // False when an entry does not inflate to exactly its size. Stored entries are read in
+    // place, so `archive` must outlive the use of their bytes.
     bool inflateAll(const QByteArray& archive);
     const std::vector<ArchiveEntry>& entries() const { return m_entries; }
-    const char* buffer(std::size_t index) const { return m_buffers[index].get(); }
+    const char* bytes(std::size_t index) const { return m_bytes[index]; }
 
 private:
     bool inflateEntry(const QByteArray& archive, std::size_t index);
 
     std::vector<ArchiveEntry> m_entries;
-    std::vector<std::unique_ptr<char[]>> m_buffers;
+    std::vector<std::unique_ptr<char[]>> m_buffers; // deflated entries only
+    std::vector<const char*> m_bytes;
     struct Stream;
     std::unique_ptr<Stream> m_stream;
 };

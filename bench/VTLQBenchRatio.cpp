@@ -1,62 +1,117 @@
 #include "VTLQBenchRatio.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace VTLQBench {
 
 RatioReporter::RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
 
+// Only the summaries reach the console: one line per repetition would bury them.
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const Run& run : runs) {
-        if (run.error_occurred || run.run_type != Run::RT_Iteration)
+        if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1 || run.error_occurred)
+            shown.push_back(run);
+        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0)
             continue;
-        Total& total = m_totals[run.run_name.function_name];
-        total.real += run.real_accumulated_time;
-        total.cpu += run.cpu_accumulated_time;
-        total.iterations += double(run.iterations);
+        Times& times = m_times[run.run_name.function_name];
+        times.cpu.push_back(run.cpu_accumulated_time / double(run.iterations));
+        times.real.push_back(run.real_accumulated_time / double(run.iterations));
     }
+    if (!shown.empty())
+        ConsoleReporter::ReportRuns(shown);
 }
 
-bool RatioReporter::iterationTime(const std::string& name, IterationTime& time) const
+std::vector<double> RatioReporter::repetitionTimes(const std::string& name, Clock clock) const
 {
-    const auto found = m_totals.find(name);
-    if (found == m_totals.end() || found->second.iterations == 0)
-        return false;
-    time.real = found->second.real / found->second.iterations;
-    time.cpu = found->second.cpu / found->second.iterations;
-    return time.real > 0 && time.cpu > 0;
+    const auto found = m_times.find(name);
+    if (found == m_times.end())
+        return {};
+    std::vector<double> times = clock == Clock::Cpu ? found->second.cpu : found->second.real;
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 namespace {
 
-// The CPU-time ratio comes first: on a shared machine it is the steadier of the two.
-void printRatio(const Ratio& ratio, const IterationTime& subject, const IterationTime& reference)
+bool hasFlag(int argc, char** argv, const char* flag)
 {
-    std::printf("%s: %.2f by CPU time, %.2f by real time (%s %.2f ms / %s %.2f ms CPU; target %s)\n",
-                ratio.label.c_str(), subject.cpu / reference.cpu, subject.real / reference.real,
-                ratio.subject.c_str(), subject.cpu * 1e3, ratio.reference.c_str(), reference.cpu * 1e3,
-                ratio.target.c_str());
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            return true;
+    }
+    return false;
+}
+
+double median(const std::vector<double>& sorted)
+{
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+struct Figures {
+    double min = 0;
+    double median = 0;
+};
+
+void printRatio(const Ratio& ratio, const Figures& subject, const Figures& reference)
+{
+    std::printf("%s: min %.2f, median %.2f (%s %.3f / %.3f ms, %s %.3f / %.3f ms; target %s)\n", ratio.label.c_str(),
+                subject.min / reference.min, subject.median / reference.median, ratio.subject.c_str(),
+                subject.min * 1e3, subject.median * 1e3, ratio.reference.c_str(), reference.min * 1e3,
+                reference.median * 1e3, ratio.target.c_str());
 }
 
 } // namespace
 
-void runAndPrintRatios(const std::vector<Ratio>& ratios)
+void initialize(int* argc, char** argv, int repetitions)
+{
+    static std::string repetitionFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
+    static char interleaveFlag[] = "--benchmark_enable_random_interleaving=true";
+    static std::vector<char*> arguments;
+    arguments.assign(argv, argv + *argc);
+    // Defaults go first, so that the same flags given by the user override them.
+    if (!hasFlag(*argc, argv, "--benchmark_enable_random_interleaving"))
+        arguments.insert(arguments.begin() + 1, interleaveFlag);
+    if (!hasFlag(*argc, argv, "--benchmark_repetitions"))
+        arguments.insert(arguments.begin() + 1, &repetitionFlag[0]);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    // Hand back what benchmark left unrecognised.
+    *argc = count;
+    std::copy(arguments.begin(), arguments.begin() + count + 1, argv);
+}
+
+void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock)
 {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
+    std::vector<std::string> lines;
     for (const Ratio& ratio : ratios) {
-        IterationTime subject, reference;
-        if (reporter.iterationTime(ratio.subject, subject)
-            && reporter.iterationTime(ratio.reference, reference))
-            printRatio(ratio, subject, reference);
-        else
-            std::printf("%s: not measured (%s or %s did not run)\n", ratio.label.c_str(),
-                        ratio.subject.c_str(), ratio.reference.c_str());
+        const std::vector<double> subject = reporter.repetitionTimes(ratio.subject, clock);
+        const std::vector<double> reference = reporter.repetitionTimes(ratio.reference, clock);
+        if (subject.empty() || reference.empty() || reference.front() <= 0) {
+            std::printf("%s: not measured (%s or %s did not run)\n", ratio.label.c_str(), ratio.subject.c_str(),
+                        ratio.reference.c_str());
+            continue;
+        }
+        const Figures s{subject.front(), median(subject)}, r{reference.front(), median(reference)};
+        printRatio(ratio, s, r);
+        if (!ratio.name.empty()) {
+            char line[256];
+            std::snprintf(line, sizeof line, "ratio %s %.3f %.3f", ratio.name.c_str(), s.min / r.min,
+                          s.median / r.median);
+            lines.emplace_back(line);
+        }
     }
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
 }
 
 } // namespace VTLQBench

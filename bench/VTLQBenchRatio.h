@@ -8,39 +8,46 @@
 
 namespace VTLQBench {
 
-// A ratio printed after the runs: subject time / reference time per iteration.
+// A ratio printed after the runs: subject time / reference time per iteration, from the
+// fastest repetitions (min) and from the middle ones (median).
 struct Ratio {
-    std::string label;
+    std::string name;      // for the machine-readable "ratio NAME MIN MEDIAN" line; empty: none
+    std::string label;     // for people
     std::string subject;   // benchmark name
     std::string reference; // benchmark name
     std::string target;    // what the ratio should be, as text
 };
 
-// Mean times of one iteration of a benchmark, in seconds.
-struct IterationTime {
-    double real = 0;
-    double cpu = 0;
+// Which time a benchmark's repetitions are compared by.
+enum class Clock {
+    Cpu,    // the process's CPU time
+    Manual, // the time the benchmark reports itself (SetIterationTime), e.g. a child's CPU time
 };
 
-// The console output, plus the mean time per iteration of every benchmark run.
+// The console output of the summary rows, plus the time per iteration of every repetition.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal.
     RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
-    // False when the benchmark did not run (or failed).
-    bool iterationTime(const std::string& name, IterationTime& time) const;
+    // Seconds per iteration of each repetition, sorted; empty when the benchmark did not run.
+    std::vector<double> repetitionTimes(const std::string& name, Clock clock) const;
 
 private:
-    struct Total {
-        double real = 0;
-        double cpu = 0;
-        double iterations = 0;
+    struct Times {
+        std::vector<double> cpu;
+        std::vector<double> real;
     };
-    std::map<std::string, Total> m_totals;
+    std::map<std::string, Times> m_times;
 };
 
-// Runs the registered benchmarks (after benchmark::Initialize) and prints each ratio.
-void runAndPrintRatios(const std::vector<Ratio>& ratios);
+// Benchmark's own initialisation, with interleaved repetitions as the default: the
+// repetitions of all benchmarks run in a shuffled order, so that load on a shared machine
+// falls on subject and reference alike. Flags given on the command line win.
+void initialize(int* argc, char** argv, int repetitions);
+
+// Runs the registered benchmarks (after initialize) and prints each ratio, then one line
+// "ratio NAME MIN MEDIAN" for each named ratio.
+void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock = Clock::Cpu);
 
 } // namespace VTLQBench

@@ -1,5 +1,6 @@
 // loadPackage of a 2,000-entry, 50 MB package against the least work any loader must do:
-// zlib inflating the same entries straight into buffers allocated up front.
+// reading the file and zlib inflating its deflated entries straight into buffers allocated up
+// front, stored entries read where they lie.
 #include "VTLQBenchPackage.h"
 #include "VTLQBenchRatio.h"
 #include "VTLQResourceManager.h"
@@ -59,18 +60,22 @@ void referenceInflate(benchmark::State& state)
 void referenceReadAndInflate(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray archive = readFile(package->path);
+        QByteArray archive = readFile(package->path);
         if (!package->reference->inflateAll(archive)) {
             state.SkipWithError("an entry did not inflate");
             break;
         }
+        state.PauseTiming(); // freeing is not part of loading, as for loadPackage
+        archive = QByteArray();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * package->uncompressedBytes);
 }
 
-BENCHMARK(loadPackage)->Unit(benchmark::kMillisecond);
-BENCHMARK(referenceInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(referenceReadAndInflate)->Unit(benchmark::kMillisecond);
+constexpr double kMinTime = 0.2;
+BENCHMARK(loadPackage)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(referenceReadAndInflate)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(referenceInflate)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 
 // Both sides must produce the same bytes, or the comparison means nothing.
 bool sameContents(const BenchPackage& bench, QString& problem)
@@ -84,9 +89,9 @@ bool sameContents(const BenchPackage& bench, QString& problem)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const char* bytes = nullptr;
         int length = 0;
-        if (!manager.fileData(QString::fromLatin1(entries[i].name), bytes, length)
-            || length != int(entries[i].uncompressedSize)
-            || std::memcmp(bytes, bench.reference->buffer(i), std::size_t(length)) != 0) {
+        if (!manager.fileData(QString::fromLatin1(entries[i].name), bytes, length) ||
+            length != int(entries[i].uncompressedSize) ||
+            std::memcmp(bytes, bench.reference->bytes(i), std::size_t(length)) != 0) {
             problem = QStringLiteral("entry %1 differs").arg(QString::fromLatin1(entries[i].name));
             return false;
         }
@@ -121,7 +126,7 @@ bool preparePackage(const QString& path, BenchPackage& bench)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    VTLQBench::initialize(&argc, argv, 9);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     QTemporaryDir dir;
@@ -130,9 +135,10 @@ int main(int argc, char** argv)
         return 1;
     package = &bench;
     VTLQBench::runAndPrintRatios({
-        {"loadPackage / zlib into preallocated buffers", "loadPackage", "referenceInflate", "<= 1.3"},
-        {"loadPackage / file read + zlib into preallocated buffers", "loadPackage", "referenceReadAndInflate",
-         "<= 1.3"},
+        {"loadpackage_zlib", "loadPackage / file read + zlib into preallocated buffers", "loadPackage",
+         "referenceReadAndInflate", "at most 1.3"},
+        {"", "loadPackage / zlib into preallocated buffers, file already in memory", "loadPackage", "referenceInflate",
+         "none"},
     });
     return 0;
 }

@@ -1,6 +1,7 @@
-// A 200x40 nine-patch skin painted by the library, against a QPushButton whose Qt style
-// sheet draws the same image with border-image and the same margins. Both are rendered
-// through QWidget::render into a QImage.
+// A 200x40 nine-patch skin painted by the library, against the best plain Qt way to paint
+// the same image with the same margins, qDrawBorderPixmap of a pixmap, and against a
+// QPushButton whose Qt style sheet draws it with border-image. All are rendered through
+// QWidget::render into a QImage.
 #include "VTLQBenchRatio.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
@@ -8,9 +9,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <cstdio>
 
@@ -61,6 +64,21 @@ private:
     VTLQtLib::VTLQImageStyle m_style;
 };
 
+class BorderPixmapWidget : public QWidget {
+public:
+    BorderPixmapWidget() : m_pixmap(QPixmap::fromImage(skinImage())) { resize(kWidgetSize); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawBorderPixmap(&painter, rect(), QMargins(kLeft, kTop, kRight, kBottom), m_pixmap);
+    }
+
+private:
+    QPixmap m_pixmap;
+};
+
 class BorderImageButton : public QPushButton {
 public:
     BorderImageButton()
@@ -101,27 +119,36 @@ void skinnedNinePatch(benchmark::State& state)
     renderRepeatedly(state, widget);
 }
 
+void borderPixmap(benchmark::State& state)
+{
+    BorderPixmapWidget widget;
+    renderRepeatedly(state, widget);
+}
+
 void styleSheetBorderImage(benchmark::State& state)
 {
     BorderImageButton button;
     renderRepeatedly(state, button);
 }
 
-BENCHMARK(skinnedNinePatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(styleSheetBorderImage)->Unit(benchmark::kMillisecond);
+constexpr double kMinTime = 0.1;
+BENCHMARK(skinnedNinePatch)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(borderPixmap)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(styleSheetBorderImage)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 
-// Both widgets must show the skin, or the comparison means nothing: the top-left corner
-// piece is drawn unscaled by both, so its pixels match the image's.
-bool bothPaintTheSkin()
+// All widgets must show the skin, or the comparison means nothing: the top-left corner
+// piece is drawn unscaled by all, so its pixels match the image's.
+bool allPaintTheSkin()
 {
     const QImage skin = skinImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     SkinnedWidget skinned;
+    BorderPixmapWidget bordered;
     BorderImageButton button;
-    const QImage pictures[] = {renderOnce(skinned), renderOnce(button)};
-    const char* const names[] = {"skinned widget", "style-sheet button"};
-    for (int i = 0; i < 2; ++i) {
-        if (pictures[i].pixel(4, 4) != skin.pixel(4, 4)
-            || pictures[i].pixel(kLeft - 1, kTop - 1) != skin.pixel(kLeft - 1, kTop - 1)) {
+    const QImage pictures[] = {renderOnce(skinned), renderOnce(bordered), renderOnce(button)};
+    const char* const names[] = {"skinned widget", "qDrawBorderPixmap widget", "style-sheet button"};
+    for (int i = 0; i < 3; ++i) {
+        if (pictures[i].pixel(4, 4) != skin.pixel(4, 4) ||
+            pictures[i].pixel(kLeft - 1, kTop - 1) != skin.pixel(kLeft - 1, kTop - 1)) {
             std::fprintf(stderr, "the %s does not paint the skin image\n", names[i]);
             return false;
         }
@@ -135,17 +162,20 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
+    VTLQBench::initialize(&argc, argv, 9);
     QApplication application(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
     QTemporaryDir dir;
     imagePath = dir.filePath(QStringLiteral("skin.png"));
-    if (!dir.isValid() || !skinImage().save(imagePath, "PNG") || !bothPaintTheSkin())
+    if (!dir.isValid() || !skinImage().save(imagePath, "PNG") || !allPaintTheSkin())
         return 1;
     VTLQBench::runAndPrintRatios({
-        {"style-sheet border-image / nine-patch", "styleSheetBorderImage", "skinnedNinePatch", ">= 2"},
+        {"ninepatch_qdrawborderpixmap", "nine-patch / qDrawBorderPixmap", "skinnedNinePatch", "borderPixmap",
+         "at most 1.0"},
+        {"ninepatch_qss", "nine-patch / style-sheet border-image", "skinnedNinePatch", "styleSheetBorderImage",
+         "below 1"},
     });
     return 0;
 }

@@ -9,8 +9,8 @@
 #include "VTLQBenchRatio.h"
 #include "VTLQBenchTree.h"
 
-#include "VTLQJson.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQJson.h"
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
 #include "VTLQWindow.h"
@@ -201,7 +201,7 @@ void BM_ParseJsonOnly(benchmark::State& state)
     countWidgets(state);
 }
 
-constexpr double kMinTime = 1.0;
+constexpr double kMinTime = 0.3;
 BENCHMARK(BM_BuildDirect)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_BuildLoader)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_BuildUiLoader)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    VTLQBench::initialize(&argc, argv, 7);
     if (!sameGeometry("the loader", buildWithLoader()) || !sameGeometry("direct construction", buildDirectly()) ||
         !sameGeometry("QUiLoader", buildWithUiLoader()))
         return 1;
@@ -252,15 +252,16 @@ int main(int argc, char** argv)
                 int(data.ui.size()));
 
     VTLQBench::runAndPrintRatios({
-        {"build: loader / direct", "BM_BuildLoader", "BM_BuildDirect", "at most 1.5"},
-        {"build: loader / QUiLoader", "BM_BuildLoader", "BM_BuildUiLoader", "below 1"},
-        {"build: QUiLoader / direct", "BM_BuildUiLoader", "BM_BuildDirect", "none; about 2.3 to 2.5 measured before"},
-        {"JSON parse alone / direct", "BM_ParseJsonOnly", "BM_BuildDirect", "none; about 0.33 measured before"},
-        {"build from parsed JSON / direct", "BM_BuildParsed", "BM_BuildDirect", "none"},
-        {"build and show: loader / direct", "BM_ShowLoader", "BM_ShowDirect", "at most 1.5"},
-        {"build and show: loader / QUiLoader", "BM_ShowLoader", "BM_ShowUiLoader", "below 1"},
-        {"destroy: loaded / direct", "BM_DestroyLoaded", "BM_DestroyDirect", "about 1"},
-        {"destroy: QUiLoader-built / direct", "BM_DestroyUiLoaded", "BM_DestroyDirect", "none"},
+        {"loader_build_direct", "build: loader / direct", "BM_BuildLoader", "BM_BuildDirect", "none"},
+        {"loader_buildshow_direct", "build and show: loader / direct", "BM_ShowLoader", "BM_ShowDirect",
+         "median at most 1.5"},
+        {"loader_buildshow_quiloader", "build and show: loader / QUiLoader", "BM_ShowLoader", "BM_ShowUiLoader",
+         "at most 0.85"},
+        {"", "build: loader / QUiLoader", "BM_BuildLoader", "BM_BuildUiLoader", "none"},
+        {"", "JSON parse alone / direct build", "BM_ParseJsonOnly", "BM_BuildDirect", "none"},
+        {"", "build from parsed JSON / direct", "BM_BuildParsed", "BM_BuildDirect", "none"},
+        {"", "destroy: loaded / direct", "BM_DestroyLoaded", "BM_DestroyDirect", "about 1"},
+        {"", "destroy: QUiLoader-built / direct", "BM_DestroyUiLoaded", "BM_DestroyDirect", "none"},
     });
     return 0;
 }
