@@ -2,6 +2,7 @@
 // short names. A type whose control does not exist yet is absent; the loader skips it.
 #include "VTLQCanvas.h"
 #include "VTLQCheckBox.h"
+#include "VTLQComboBox.h"
 #include "VTLQContainer.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQGroupBox.h"
@@ -9,9 +10,13 @@
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
+#include "VTLQList.h"
+#include "VTLQListView.h"
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQTableView.h"
+#include "VTLQTreeView.h"
 
 namespace VTLQtLib {
 
@@ -29,7 +34,12 @@ const Registration kStandardControls[] = {
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtcheckbox", createControlOf<VTLQCheckBox>},
     {"qtlabel", createControlOf<VTLQLabel>},
+    {"qtlistview", createControlOf<VTLQListView>},
     {"qtradiobox", createControlOf<VTLQRadioButton>},
+    {"qtcombobox", createControlOf<VTLQComboBox>},
+    {"qtlist", createControlOf<VTLQList>},
+    {"qttree", createControlOf<VTLQTreeView>},
+    {"qtdatagrid", createControlOf<VTLQTableView>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
     {"qtscrollbar", createControlOf<VTLQScrollBar>},
     {"qtlabelex", createControlOf<VTLQLabelEx>},
@@ -41,8 +51,14 @@ const Registration kStandardControls[] = {
     {"label", createControlOf<VTLQLabel>},
     {"label", createControlOf<VTLQLabel>},
     {"checkbox", createControlOf<VTLQCheckBox>},
+    {"listview", createControlOf<VTLQListView>},
     {"radio", createControlOf<VTLQRadioButton>},
     {"radiobox", createControlOf<VTLQRadioButton>},
+    {"combobox", createControlOf<VTLQComboBox>},
+    {"templateList", createControlOf<VTLQListView>},
+    {"list", createControlOf<VTLQList>},
+    {"tree", createControlOf<VTLQTreeView>},
+    {"datagrid", createControlOf<VTLQTableView>},
     {"groupbox", createControlOf<VTLQGroupBox>},
     {"canvas", createControlOf<VTLQCanvas>},
 };
