@@ -34,21 +34,15 @@ void VTLQTableViewItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
     if (showsCheck(index))
         textRect.setLeft(m_impl->textLeft(r));
     const int state = skin()->itemState(option, index.row() == m_impl->hoverRow);
-    const VTLQItemViewSkin* itemSkin = skin();
-    drawImageStyle(painter, itemSkin->itemStyles[state], r);
-    QRect iconRect = textRect;
+    drawImageStyle(painter, skin()->itemStyles[state], r);
     const QString iconName = index.data(kIconRole).toString();
     const QImage* icon = iconName.isEmpty() ? nullptr : VTLQResourceManager::instance().image(iconName);
+    const QRect iconRect(textRect.topLeft(), QSize(icon ? icon->width() + kIconPadding : 0, textRect.height()));
+    textRect.setLeft(textRect.left() + iconRect.width());
+    drawText(painter, index.data(Qt::DisplayRole).toString(), skin()->itemFontStyles[state], textRect);
     if (icon) {
-        iconRect.setWidth(icon->width() + kIconPadding);
-        textRect.setLeft(textRect.left() + icon->width() + kIconPadding);
-    }
-    drawText(painter, index.data(Qt::DisplayRole).toString(), itemSkin->itemFontStyles[state], textRect);
-    if (icon) {
-        painter->save();
         painter->setClipRect(r, Qt::ReplaceClip);
-        VTLQtLib::drawIcon(painter, iconName, VTLQIconPlacement{0, 0, 1, 1}, iconRect);
-        painter->restore();
+        drawIcon(painter, iconName, VTLQIconPlacement{0, 0, 1, 1}, iconRect);
     }
     if (showsCheck(index))
         m_impl->drawCheck(painter, r, index.data(Qt::CheckStateRole).toBool());
