@@ -29,16 +29,31 @@ set(VTLQTLIB_SOURCES
   runtime/VTLQControlDefinitions.h
   runtime/VTLQLimits.h
 
+  controls/VTLQBlankHeader.cpp
   controls/VTLQCanvas.cpp
   controls/VTLQContainer.cpp
   controls/VTLQGroupBox.cpp
   controls/VTLQCheckBox.cpp
+  controls/VTLQComboBox.cpp
+  controls/VTLQComboList.cpp
+  controls/VTLQCornerWidget.cpp
   controls/VTLQImage.cpp
+  controls/VTLQItemDelegate.cpp
+  controls/VTLQItemViewImpl.cpp
+  controls/VTLQItemViewSamples.cpp
+  controls/VTLQItemViewSkin.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
+  controls/VTLQList.cpp
+  controls/VTLQListView.cpp
+  controls/VTLQListViewItemDelegate.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp
+  controls/VTLQTableHeader.cpp
+  controls/VTLQTableView.cpp
+  controls/VTLQTableViewItemDelegate.cpp
   controls/VTLQToggleSkin.cpp
+  controls/VTLQTreeView.cpp
   controls/VTLQStandardControls.cpp
 
   charts/VTLQChartControl.cpp

@@ -28,6 +28,11 @@ VTLQAttributeTable VTLQLabelImpl::attributes()
     })};
 }
 
+void VTLQLabelImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawHorizontalText(painter, owner()->text(), fontStyle, rect);
+}
+
 void VTLQLabelImpl::elementRead()
 {
     applyFontStyle();

@@ -2,6 +2,7 @@
 // short names. A type whose control does not exist yet is absent; the loader skips it.
 #include "VTLQCanvas.h"
 #include "VTLQCheckBox.h"
+#include "VTLQComboBox.h"
 #include "VTLQContainer.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQGroupBox.h"
@@ -9,9 +10,13 @@
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
+#include "VTLQList.h"
+#include "VTLQListView.h"
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQTableView.h"
+#include "VTLQTreeView.h"
 
 namespace VTLQtLib {
 

@@ -19,7 +19,7 @@ void detectDesignerMode(const QString& executablePath)
 {
     for (const char* name : kDesignerExecutables) {
         if (executablePath.contains(QLatin1String(name), Qt::CaseSensitive)) {
-            designerMode = true;
+            switchOnDesignerMode();
             return;
         }
     }
@@ -28,6 +28,11 @@ void detectDesignerMode(const QString& executablePath)
 bool isDesignerMode()
 {
     return designerMode;
+}
+
+void switchOnDesignerMode()
+{
+    designerMode = true;
 }
 
 bool isLibraryInitialized()

@@ -45,7 +45,7 @@ bool VTLQStyleSlot::matches(int entrySlot) const
 {
     switch (span) {
     case Single: return entrySlot == slot;
-    case Group: return entrySlot >= slot && entrySlot < slot + count;
+    case Group: return entrySlot >= slot && entrySlot < slot + kinds;
     case AnySlot: return true;
     }
     return false;

@@ -19,7 +19,7 @@ namespace VTLQtLib {
 struct VTLQStyleSlot {
     enum Span {
         Single,  // the slot fills one record
-        Group,   // the slot fills all `count` records; slot + k fills record k alone
+        Group,   // the slot fills all `count` records; slot + k (k < kinds) fills record k alone
         AnySlot, // every slot number fills the record
     };
     int slot;
@@ -27,18 +27,21 @@ struct VTLQStyleSlot {
     int count;
     VTLQImageStyle* images; // the image record(s) filled, or null
     VTLQFontStyle* fonts;   // the font record(s) filled, or null
+    int kinds = 1;          // Group: how many slot numbers, from `slot` on, the row answers
 
     static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
     static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }
+    // A group over the first `filled` records (all by default), of which the first `kinds`
+    // have a slot of their own (all filled ones by default).
     template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles)
+    static VTLQStyleSlot group(int slot, std::array<VTLQImageStyle, N>& styles, int kinds = int(N), int filled = int(N))
     {
-        return {slot, Group, int(N), styles.data(), nullptr};
+        return {slot, Group, filled, styles.data(), nullptr, kinds};
     }
     template <std::size_t N>
-    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles)
+    static VTLQStyleSlot group(int slot, std::array<VTLQFontStyle, N>& styles, int kinds = int(N), int filled = int(N))
     {
-        return {slot, Group, int(N), nullptr, styles.data()};
+        return {slot, Group, filled, nullptr, styles.data(), kinds};
     }
     static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
 

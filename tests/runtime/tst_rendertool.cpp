@@ -34,6 +34,11 @@ const char kWindow[] = R"({"w": 200, "h": 100, "elements": [
          "layout": {"type": 0, "hor": 2, "ver": 2, "x": 5, "y": 5}, "attr": {"childLayout": 0, "space": 4},
          "child": [{"type": "canvas", "w": 20, "h": 10}, {"type": "canvas", "w": 20, "h": 10}]}]}]})";
 
+// A list whose items are blue over its dark background: designer mode fills it.
+const char kItems[] = R"({"w": 200, "h": 100, "elements": [
+    {"type": "qtlist", "name": "items", "x": 0, "y": 0, "w": 200, "h": 100,
+     "style": [["rtBack", 0, 0], ["rtNormal", 0, 2]]}]})";
+
 const QStringList kListing = {
     "0 qtcontainer back 0 0 200 100", "1 qtbutton ok 10 10 40 20", "1 qtcontainer row 95 65 100 30",
     "2 canvas - 4 0 20 10",           "2 canvas - 28 0 20 10",
@@ -69,6 +74,7 @@ void TestRenderTool::initTestCase()
     m_package = m_dir.filePath(QStringLiteral("render.data"));
     QVERIFY(VTLQTest::writeZip(m_package, {{"style.json", kStyles},
                                            {"Win.json", kWindow},
+                                           {"Items.json", kItems},
                                            {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"}}));
     QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
                                {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
@@ -126,6 +132,11 @@ void TestRenderTool::rendering_data()
                              << QSize(200, 100) << PixelChecks{{{30, 20}, kPressed}};
     QTest::newRow("disabled") << package + QStringList{"--state", "ok=disabled", "Win.json", "@OUT"} << QStringList()
                               << QSize(200, 100) << PixelChecks{{{30, 20}, kDisabled}};
+    QTest::newRow("item views empty") << package + QStringList{"Items.json", "@OUT"} << QStringList() << QSize(200, 100)
+                                      << PixelChecks{{{5, 5}, kBack}, {{100, 90}, kBack}};
+    QTest::newRow("designer mode fills item views")
+        << package + QStringList{"--designer", "Items.json", "@OUT"} << QStringList() << QSize(200, 100)
+        << PixelChecks{{{5, 5}, kNormal}, {{100, 90}, kNormal}};
     QTest::newRow("folder with its package and a loose description")
         << QStringList{"--dir", "@DIR", "--list", "Loose.json", "@OUT"} << QStringList{"0 qtbutton loose 0 0 30 20"}
         << QSize(30, 20) << PixelChecks{{{15, 10}, kHover}};

@@ -104,6 +104,8 @@ public:
         if (!enterFolder())
             return kRenderUsageError;
         VTLQtLib::initializeLibrary();
+        if (m_options.designer)
+            VTLQtLib::switchOnDesignerMode();
         registerApplicationTypes();
         const int packageResult = loadPackage();
         if (packageResult != kRendered)

@@ -116,6 +116,8 @@ ParseResult parseRenderArguments(const QStringList& arguments, RenderOptions& op
             optionsEnded = true;
         } else if (argument == QLatin1String("--list")) {
             options.list = true;
+        } else if (argument == QLatin1String("--designer")) {
+            options.designer = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             return ParseResult::Help;
         } else if (takesValue(option)) {

@@ -28,6 +28,7 @@ struct RenderOptions {
     QSize size;          // --size; invalid: the description's own size
     QVector<StateRequest> states;
     bool list = false;
+    bool designer = false; // --designer: designer mode, as in the design tool
     QString description;
     QString outputPath; // empty: no picture
 };

@@ -12,7 +12,7 @@
 namespace {
 
 const char kUsage[] = "usage: vtlq-render [--package FILE | --dir FOLDER] [--size WxH] "
-                      "[--state NAME=hover|pressed|disabled]... [--list] DESCRIPTION [OUT.png]\n";
+                      "[--state NAME=hover|pressed|disabled]... [--designer] [--list] DESCRIPTION [OUT.png]\n";
 
 const char kHelp[] = "Starts the control library as the program does, loads the resource package, builds the\n"
                      "window description DESCRIPTION in a frameless window offscreen, shows it and writes a PNG\n"
@@ -23,6 +23,7 @@ const char kHelp[] = "Starts the control library as the program does, loads the 
                      "  --dir FOLDER     the working directory, where loose files (and Panoptra.data) are found\n"
                      "  --size WxH       resize the window before rendering (default: the description's \"w\", \"h\")\n"
                      "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
+                     "  --designer       designer mode, as in the design tool: the item views show sample content\n"
                      "  --list           print the built controls on stdout, one per line, depth first:\n"
                      "                   depth type-name object-name x y width height (\"-\" for no name)\n"
                      "\n"

@@ -1,0 +1,69 @@
+#include "VTLQComboBox.h"
+
+#include "VTLQComboList.h"
+#include "VTLQControlDefinitions.h"
+#include "VTLQItemViewSamples.h"
+#include "VTLQJson.h"
+#include "VTLQLibrary.h"
+#include "VTLQPainting.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QComboBox, VTLQComboBoxImpl>;
+
+namespace {
+constexpr int kPopupItemHeight = 25;
+constexpr VTLQIconPlacement kCentred{0, 0, 1, 1};
+} // namespace
+
+VTLQComboBoxImpl::VTLQComboBoxImpl(QWidget* owner) : VTLQControlImpl(owner)
+{
+    popupSkin.itemHeight = kPopupItemHeight;
+}
+
+// Kind 0 is the body in every state, kind 1 its hover alone; kinds 2 and 3 are not read.
+VTLQStyleSlotTable VTLQComboBoxImpl::styleSlots()
+{
+    return {VTLQStyleSlot::group(0, bodyStyles, 2),         VTLQStyleSlot::group(4, arrowStyles),
+            VTLQStyleSlot::group(8, textFontStyles),        VTLQStyleSlot::single(12, popupSkin.backgroundStyle),
+            VTLQStyleSlot::group(13, popupSkin.itemStyles), VTLQStyleSlot::group(17, popupSkin.itemFontStyles)};
+}
+
+VTLQAttributeTable VTLQComboBoxImpl::attributes()
+{
+    auto appendCurrent = [this](const QString& text) {
+        owner()->insertItem(owner()->count(), QIcon(), text, QVariant());
+        owner()->setCurrentText(text);
+    };
+    auto allIcons = [this](const Json::Value& value) {
+        if (value.isString())
+            arrowIcons.fill(QString::fromStdString(value.asString()));
+    };
+    return {VTLQAttributeKey::textWith("text", appendCurrent),
+            {"btnIcon", allIcons},
+            VTLQAttributeKey::utf8("btnHotIcon", arrowIcons[Hover])};
+}
+
+void VTLQComboBoxImpl::draw(QPainter* painter, const QRect& rect)
+{
+    if (state < Normal || state > Disabled)
+        return;
+    drawImageStyle(painter, bodyStyles[state], rect);
+    const QRect arrow(rect.right() - rect.height(), rect.top(), rect.height(), rect.height());
+    drawImageStyle(painter, arrowStyles[state], arrow);
+    drawIcon(painter, arrowIcons[state], kCentred, arrow);
+    drawHorizontalText(painter, owner()->currentText(), textFontStyles[state], QRect(rect.topLeft(), widget->size()));
+}
+
+void VTLQComboBoxImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillComboSamples(owner());
+}
+
+VTLQComboBox::VTLQComboBox(QWidget* parent) : VTLQControl(parent), m_popupList(new VTLQComboList(&d()->popupSkin))
+{
+    setView(m_popupList);
+}
+
+} // namespace VTLQtLib

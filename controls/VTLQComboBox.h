@@ -1,0 +1,45 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQItemViewSkin.h"
+
+#include <QComboBox>
+
+namespace VTLQtLib {
+
+class VTLQComboList;
+
+// The closed box painted from skin by control state (body, the arrow square at the right
+// end with its icon, the current text) and the popup list's skin.
+class VTLQComboBoxImpl : public VTLQControlImpl<QComboBox> {
+public:
+    explicit VTLQComboBoxImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onChildrenLoaded() override;
+
+    std::array<QString, 4> arrowIcons;
+    std::array<VTLQImageStyle, 4> bodyStyles;
+    std::array<VTLQImageStyle, 4> arrowStyles;
+    std::array<VTLQFontStyle, 4> textFontStyles;
+    // The popup's background, item styles and item height (25).
+    VTLQItemViewSkin popupSkin{VTLQItemViewKind::ComboList};
+};
+
+// A non-editable combo box; the popup and its mechanics are the toolkit's.
+class VTLQComboBox : public VTLQControl<QComboBox, VTLQComboBoxImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQComboBox(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtcombobox"); }
+
+    VTLQComboList* popupList() const { return m_popupList; }
+
+private:
+    VTLQComboList* m_popupList;
+};
+
+} // namespace VTLQtLib

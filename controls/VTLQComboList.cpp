@@ -1,0 +1,13 @@
+#include "VTLQComboList.h"
+
+#include "VTLQItemViewSkin.h"
+
+namespace VTLQtLib {
+
+VTLQComboList::VTLQComboList(VTLQItemViewSkin* skin) : QListView(nullptr), m_delegate(skin)
+{
+    setItemDelegate(&m_delegate);
+    skin->setUp(this);
+}
+
+} // namespace VTLQtLib

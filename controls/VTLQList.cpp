@@ -1,0 +1,32 @@
+#include "VTLQList.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQItemDelegate.h"
+#include "VTLQItemViewSamples.h"
+#include "VTLQJson.h"
+#include "VTLQLibrary.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QListWidget, VTLQListImpl>;
+
+VTLQListImpl::VTLQListImpl(QWidget* owner) : VTLQItemViewImpl(owner, VTLQItemViewKind::List, kListScrollBars) {}
+
+VTLQAttributeTable VTLQListImpl::attributes()
+{
+    return {{"multiselect", [this](const Json::Value& value) { readMultiSelect(view(), value); }},
+            VTLQAttributeKey::integer("itemHeight", skin.itemHeight)};
+}
+
+void VTLQListImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillListSamples(static_cast<QListWidget*>(widget));
+}
+
+VTLQList::VTLQList(QWidget* parent) : VTLQControl(parent)
+{
+    d()->setUpView(this, new VTLQItemDelegate(&d()->skin));
+}
+
+} // namespace VTLQtLib

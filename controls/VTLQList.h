@@ -1,0 +1,27 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQItemViewImpl.h"
+
+#include <QListWidget>
+
+namespace VTLQtLib {
+
+// A list of text items, painted from the item-view skin; the item under the pointer shows
+// hover even when it is selected.
+class VTLQListImpl : public VTLQItemViewImpl {
+public:
+    explicit VTLQListImpl(QWidget* owner);
+
+    VTLQAttributeTable attributes() override;
+    void onChildrenLoaded() override;
+};
+
+class VTLQList : public VTLQControl<QListWidget, VTLQListImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQList(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtlist"); }
+};
+
+} // namespace VTLQtLib

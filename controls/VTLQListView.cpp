@@ -1,0 +1,86 @@
+#include "VTLQListView.h"
+
+#include "VTLQContainer.h"
+#include "VTLQControlDefinitions.h"
+#include "VTLQJson.h"
+#include "VTLQListViewItemDelegate.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QListView, VTLQListViewImpl>;
+
+VTLQListViewImpl::VTLQListViewImpl(QWidget* owner)
+    : VTLQItemViewImpl(owner, VTLQItemViewKind::ListView, kListViewScrollBars)
+{
+}
+
+// Kind 2 gives normal, hover and selected; kinds 3 and 4 hover and selected alone.
+VTLQStyleSlotTable VTLQListViewImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles, 3, 3)};
+}
+
+VTLQAttributeTable VTLQListViewImpl::attributes()
+{
+    auto* view = static_cast<QListView*>(widget);
+    auto spacing = [view](const Json::Value& value) {
+        int space = 0;
+        if (jsonToInt(value, space))
+            view->setSpacing(space);
+    };
+    auto mode = [view](const Json::Value& value) {
+        int iconMode = 0;
+        if (jsonToInt(value, iconMode))
+            view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode);
+    };
+    return {VTLQAttributeKey::integer("itemHeight", skin.itemHeight),
+            VTLQAttributeKey::integer("itemWidth", itemWidth),
+            {"spacing", spacing},
+            {"itemMode", mode}};
+}
+
+void VTLQListViewImpl::onChildrenLoaded()
+{
+    if (!widget)
+        return;
+    for (QObject* child : widget->children()) {
+        if (auto* container = qobject_cast<VTLQContainer*>(child)) {
+            container->setVisible(false);
+            templateWidget = container;
+            delegate->setTemplate(container);
+            return;
+        }
+    }
+}
+
+VTLQListView::VTLQListView(QWidget* parent) : VTLQControl(parent)
+{
+    d()->delegate = new VTLQListViewItemDelegate(this);
+    d()->setUpView(this, d()->delegate);
+    setSpacing(1);
+}
+
+void VTLQListView::setSizeHook(VTLQListViewImpl::SizeHook hook)
+{
+    d()->sizeHook = std::move(hook);
+    scheduleDelayedItemsLayout();
+}
+
+void VTLQListView::setFillHook(VTLQListViewImpl::FillHook hook)
+{
+    d()->fillHook = std::move(hook);
+    viewport()->update();
+}
+
+QWidget* VTLQListView::templateWidget() const
+{
+    return d()->templateWidget;
+}
+
+void VTLQListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    d()->childRects.clear();
+}
+
+} // namespace VTLQtLib

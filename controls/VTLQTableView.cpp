@@ -1,0 +1,136 @@
+#include "VTLQTableView.h"
+
+#include "VTLQCheckBox.h"
+#include "VTLQControlDefinitions.h"
+#include "VTLQCornerWidget.h"
+#include "VTLQItemViewSamples.h"
+#include "VTLQJson.h"
+#include "VTLQLibrary.h"
+#include "VTLQPainting.h"
+#include "VTLQResourceManager.h"
+#include "VTLQTableHeader.h"
+#include "VTLQTableViewItemDelegate.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QTableView, VTLQTableViewImpl>;
+
+namespace {
+constexpr int kCheckInset = 5; // from the cell's left edge to the mark
+constexpr int kCheckGap = 10;  // the mark's width plus this is the text's indent
+} // namespace
+
+VTLQTableViewImpl::VTLQTableViewImpl(QWidget* owner)
+    : VTLQItemViewImpl(owner, VTLQItemViewKind::TableView, kTableViewScrollBars), checkBox(new VTLQCheckBox(owner))
+{
+    for (VTLQImageStyle& style : skin.itemStyles)
+        style.draw = false;
+    // The mark is only drawn into cells and the header, never shown as a widget.
+    checkBox->hide();
+    checkBox->d()->showText = false;
+}
+
+VTLQStyleSlotTable VTLQTableViewImpl::styleSlots()
+{
+    VTLQStyleSlotTable table = VTLQItemViewImpl::styleSlots();
+    table.push_back(VTLQStyleSlot::group(10, headerStyles));
+    table.push_back(VTLQStyleSlot::group(14, headerFontStyles));
+    return table;
+}
+
+VTLQAttributeKey VTLQTableViewImpl::checkImageKey(const char* key, QString& name)
+{
+    return {key, [this, &name](const Json::Value& value) {
+                if (!value.isString())
+                    return;
+                name = QString::fromStdString(value.asString());
+                if (const QImage* image = VTLQResourceManager::instance().image(name))
+                    checkSize = image->size();
+            }};
+}
+
+VTLQAttributeTable VTLQTableViewImpl::attributes()
+{
+    auto* table = static_cast<QTableView*>(widget);
+    auto headerHeight = [table](const Json::Value& value) {
+        int height = 0;
+        if (jsonToInt(value, height))
+            table->horizontalHeader()->setFixedHeight(height);
+    };
+    return {{"multiselect", [table](const Json::Value& value) { readMultiSelect(table, value); }},
+            {"itemHeight", headerHeight},
+            VTLQAttributeKey::boolean("checkstyle", checkStyle),
+            checkImageKey("checkedImg", checkedImageName),
+            checkImageKey("uncheckImg", uncheckedImageName)};
+}
+
+void VTLQTableViewImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, skin.backgroundStyle, rect);
+}
+
+void VTLQTableViewImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillTableSamples(static_cast<QTableView*>(widget));
+}
+
+void VTLQTableViewImpl::onLeave(QEvent*)
+{
+    if (hoverRow == -1)
+        return;
+    hoverRow = -1;
+    view()->viewport()->repaint();
+}
+
+// The mark is as wide as the check image is high.
+QRect VTLQTableViewImpl::checkRect(const QRect& section) const
+{
+    return QRect(section.x() + kCheckInset, section.y(), checkSize.height(), section.height());
+}
+
+int VTLQTableViewImpl::textLeft(const QRect& section) const
+{
+    return section.x() + checkSize.width() + kCheckGap;
+}
+
+void VTLQTableViewImpl::drawCheck(QPainter* painter, const QRect& section, bool checked) const
+{
+    checkBox->setChecked(checked);
+    checkBox->d()->draw(painter, checkRect(section));
+}
+
+void VTLQTableViewImpl::hoverRowOf(const QModelIndex& index)
+{
+    if (index.row() == hoverRow)
+        return;
+    const int previous = hoverRow;
+    hoverRow = index.row();
+    hoverIndex = index;
+    repaintRow(previous);
+    repaintRow(hoverRow);
+}
+
+void VTLQTableViewImpl::repaintRow(int row)
+{
+    auto* table = static_cast<QTableView*>(widget);
+    if (row < 0)
+        return;
+    const int top = table->rowViewportPosition(row);
+    table->viewport()->repaint(0, top, table->viewport()->width(), table->rowHeight(row));
+}
+
+VTLQTableView::VTLQTableView(QWidget* parent) : VTLQControl(parent)
+{
+    VTLQTableViewImpl* impl = d();
+    impl->setUpView(this, new VTLQTableViewItemDelegate(impl));
+    setHorizontalHeader(new VTLQTableHeader(impl, Qt::Horizontal, this));
+    setVerticalHeader(new VTLQTableHeader(impl, Qt::Vertical, this));
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setCornerWidget(new VTLQCornerWidget(&impl->skin.backgroundStyle, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,55 @@
+#include "VTLQTreeView.h"
+
+#include "VTLQBlankHeader.h"
+#include "VTLQControlDefinitions.h"
+#include "VTLQCornerWidget.h"
+#include "VTLQItemDelegate.h"
+#include "VTLQItemViewSamples.h"
+#include "VTLQLibrary.h"
+#include "VTLQPainting.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QTreeView, VTLQTreeViewImpl>;
+
+VTLQTreeViewImpl::VTLQTreeViewImpl(QWidget* owner)
+    : VTLQItemViewImpl(owner, VTLQItemViewKind::TreeView, kTreeViewScrollBars, true)
+{
+    skin.itemHeight = 0;
+}
+
+// Kinds 6 and 7 are the normal and hover fonts; kind 6 also gives the selected one.
+VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles),
+            VTLQStyleSlot::group(6, skin.itemFontStyles, 2)};
+}
+
+VTLQAttributeTable VTLQTreeViewImpl::attributes()
+{
+    return {VTLQAttributeKey::integer("itemHeight", skin.itemHeight)};
+}
+
+void VTLQTreeViewImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, skin.backgroundStyle, rect);
+}
+
+void VTLQTreeViewImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillTreeSamples(static_cast<QTreeView*>(widget));
+}
+
+VTLQTreeView::VTLQTreeView(QWidget* parent) : VTLQControl(parent)
+{
+    setHeader(new VTLQBlankHeader(Qt::Horizontal, this));
+    setHeaderHidden(true);
+    setCornerWidget(new VTLQCornerWidget(&d()->skin.backgroundStyle, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    d()->setUpView(this, new VTLQItemDelegate(&d()->skin));
+    setExpandsOnDoubleClick(true);
+}
+
+} // namespace VTLQtLib

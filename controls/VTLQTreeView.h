@@ -1,0 +1,28 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQItemViewImpl.h"
+
+#include <QTreeView>
+
+namespace VTLQtLib {
+
+// A tree painted from the item-view skin, with a hidden blank header and a fixed row height.
+class VTLQTreeViewImpl : public VTLQItemViewImpl {
+public:
+    explicit VTLQTreeViewImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onChildrenLoaded() override;
+};
+
+class VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQTreeView(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qttree"); }
+};
+
+} // namespace VTLQtLib
