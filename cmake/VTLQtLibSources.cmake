@@ -37,6 +37,7 @@ set(VTLQTLIB_SOURCES
   controls/VTLQLabelEx.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp
+  controls/VTLQTabWidget.cpp
   controls/VTLQToggleSkin.cpp
   controls/VTLQStandardControls.cpp
 

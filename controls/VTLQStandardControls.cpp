@@ -12,6 +12,7 @@
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQTabWidget.h"
 
 namespace VTLQtLib {
 
@@ -30,6 +31,7 @@ const Registration kStandardControls[] = {
     {"qtcheckbox", createControlOf<VTLQCheckBox>},
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtradiobox", createControlOf<VTLQRadioButton>},
+    {"qttab", createControlOf<VTLQTabWidget>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
     {"qtscrollbar", createControlOf<VTLQScrollBar>},
     {"qtlabelex", createControlOf<VTLQLabelEx>},
@@ -43,6 +45,7 @@ const Registration kStandardControls[] = {
     {"checkbox", createControlOf<VTLQCheckBox>},
     {"radio", createControlOf<VTLQRadioButton>},
     {"radiobox", createControlOf<VTLQRadioButton>},
+    {"tab", createControlOf<VTLQTabWidget>},
     {"groupbox", createControlOf<VTLQGroupBox>},
     {"canvas", createControlOf<VTLQCanvas>},
 };
