@@ -9,6 +9,7 @@
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
+#include "VTLQMenuBar.h"
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
@@ -27,6 +28,7 @@ const Registration kStandardControls[] = {
     {"qtcontainer", createControlOf<VTLQContainer>},
     {"qtpicture", createControlOf<VTLQImage>},
     {"qtbutton", createControlOf<VTLQPushButton>},
+    {"qtmenubar", createControlOf<VTLQMenuBar>},
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtcheckbox", createControlOf<VTLQCheckBox>},
     {"qtlabel", createControlOf<VTLQLabel>},
@@ -40,6 +42,7 @@ const Registration kStandardControls[] = {
     {"picture", createControlOf<VTLQImage>},
     {"image", createControlOf<VTLQImage>},
     {"button", createControlOf<VTLQPushButton>},
+    {"menubar", createControlOf<VTLQMenuBar>},
     {"label", createControlOf<VTLQLabel>},
     {"label", createControlOf<VTLQLabel>},
     {"checkbox", createControlOf<VTLQCheckBox>},
