@@ -38,6 +38,7 @@ set(VTLQTLIB_SOURCES
   controls/VTLQMenuBar.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp
+  controls/VTLQSwitch.cpp
   controls/VTLQTabWidget.cpp
   controls/VTLQToggleSkin.cpp
   controls/VTLQStandardControls.cpp

@@ -13,6 +13,7 @@
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQSwitch.h"
 #include "VTLQTabWidget.h"
 
 namespace VTLQtLib {
@@ -35,6 +36,7 @@ const Registration kStandardControls[] = {
     {"qtradiobox", createControlOf<VTLQRadioButton>},
     {"qttab", createControlOf<VTLQTabWidget>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
+    {"qtswitch", createControlOf<VTLQSwitch>},
     {"qtscrollbar", createControlOf<VTLQScrollBar>},
     {"qtlabelex", createControlOf<VTLQLabelEx>},
 
@@ -51,6 +53,7 @@ const Registration kStandardControls[] = {
     {"tab", createControlOf<VTLQTabWidget>},
     {"groupbox", createControlOf<VTLQGroupBox>},
     {"canvas", createControlOf<VTLQCanvas>},
+    {"switch", createControlOf<VTLQSwitch>},
 };
 
 } // namespace
