@@ -38,6 +38,8 @@ set(VTLQTLIB_SOURCES
   controls/VTLQMenuBar.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp
+  controls/VTLQScrollView.cpp
+  controls/VTLQSplitter.cpp
   controls/VTLQSwitch.cpp
   controls/VTLQTabWidget.cpp
   controls/VTLQToggleSkin.cpp

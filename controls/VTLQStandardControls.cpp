@@ -13,6 +13,8 @@
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQScrollView.h"
+#include "VTLQSplitter.h"
 #include "VTLQSwitch.h"
 #include "VTLQTabWidget.h"
 
@@ -36,11 +38,14 @@ const Registration kStandardControls[] = {
     {"qtradiobox", createControlOf<VTLQRadioButton>},
     {"qttab", createControlOf<VTLQTabWidget>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
+    {"qtsplitter", createControlOf<VTLQSplitter>},
     {"qtswitch", createControlOf<VTLQSwitch>},
+    {"qtscrollview", createControlOf<VTLQScrollView>},
     {"qtscrollbar", createControlOf<VTLQScrollBar>},
     {"qtlabelex", createControlOf<VTLQLabelEx>},
 
     {"container", createControlOf<VTLQContainer>},
+    {"scrollview", createControlOf<VTLQScrollView>},
     {"picture", createControlOf<VTLQImage>},
     {"image", createControlOf<VTLQImage>},
     {"button", createControlOf<VTLQPushButton>},
@@ -53,6 +58,7 @@ const Registration kStandardControls[] = {
     {"tab", createControlOf<VTLQTabWidget>},
     {"groupbox", createControlOf<VTLQGroupBox>},
     {"canvas", createControlOf<VTLQCanvas>},
+    {"splitter", createControlOf<VTLQSplitter>},
     {"switch", createControlOf<VTLQSwitch>},
 };
 
