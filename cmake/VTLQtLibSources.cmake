@@ -35,6 +35,7 @@ set(VTLQTLIB_SOURCES
   controls/VTLQImage.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
+  controls/VTLQLCDNumber.cpp
   controls/VTLQMenuBar.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp

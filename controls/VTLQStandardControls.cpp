@@ -6,6 +6,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQGroupBox.h"
 #include "VTLQImage.h"
+#include "VTLQLCDNumber.h"
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
@@ -38,6 +39,7 @@ const Registration kStandardControls[] = {
     {"qtradiobox", createControlOf<VTLQRadioButton>},
     {"qttab", createControlOf<VTLQTabWidget>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
+    {"qtlcdnumber", createControlOf<VTLQLCDNumber>},
     {"qtsplitter", createControlOf<VTLQSplitter>},
     {"qtswitch", createControlOf<VTLQSwitch>},
     {"qtscrollview", createControlOf<VTLQScrollView>},
