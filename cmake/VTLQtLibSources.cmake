@@ -44,11 +44,17 @@ set(VTLQTLIB_SOURCES
   controls/VTLQItemViewSkin.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
+  controls/VTLQLCDNumber.cpp
   controls/VTLQList.cpp
   controls/VTLQListView.cpp
   controls/VTLQListViewItemDelegate.cpp
+  controls/VTLQMenuBar.cpp
   controls/VTLQPushButton.cpp
   controls/VTLQRadioButton.cpp
+  controls/VTLQScrollView.cpp
+  controls/VTLQSplitter.cpp
+  controls/VTLQSwitch.cpp
+  controls/VTLQTabWidget.cpp
   controls/VTLQTableHeader.cpp
   controls/VTLQTableView.cpp
   controls/VTLQTableViewItemDelegate.cpp

@@ -7,6 +7,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQGroupBox.h"
 #include "VTLQImage.h"
+#include "VTLQLCDNumber.h"
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"

@@ -20,6 +20,15 @@ VTLQAttributeKey VTLQAttributeKey::integer(const char* key, int& target)
     return {key, [&target](const Json::Value& value) { jsonToInt(value, target); }};
 }
 
+VTLQAttributeKey VTLQAttributeKey::flag(const char* key, bool& target)
+{
+    return {key, [&target](const Json::Value& value) {
+                int number = 0;
+                if (jsonToInt(value, number))
+                    target = number != 0;
+            }};
+}
+
 VTLQAttributeKey VTLQAttributeKey::utf8(const char* key, QString& target)
 {
     return {key, [&target](const Json::Value& value) {

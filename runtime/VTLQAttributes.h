@@ -21,6 +21,8 @@ struct VTLQAttributeKey {
 
     static VTLQAttributeKey boolean(const char* key, bool& target);
     static VTLQAttributeKey integer(const char* key, int& target);
+    // A number or bool read as an integer (true counts as 1): non-zero sets the flag.
+    static VTLQAttributeKey flag(const char* key, bool& target);
     // The value's bytes as UTF-8 (names, paths).
     static VTLQAttributeKey utf8(const char* key, QString& target);
     // The same, clearing `target` when the key is missing or not a string.

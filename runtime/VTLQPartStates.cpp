@@ -2,14 +2,24 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace VTLQtLib {
 
-VTLQPartStates::VTLQPartStates(QWidget* widget) : m_widget(widget) {}
+VTLQPartStates::VTLQPartStates(QWidget* widget, HoverRule hoverRule) : m_widget(widget), m_hoverRule(hoverRule) {}
 
 int VTLQPartStates::addPart(std::function<QRect()> rect, bool keepsPressOutside)
 {
     m_parts.push_back({std::move(rect), keepsPressOutside, Normal});
     return count() - 1;
+}
+
+void VTLQPartStates::setPartCount(int partCount, const std::function<QRect(int)>& rectOf)
+{
+    if (partCount < count())
+        m_parts.erase(m_parts.begin() + std::max(partCount, 0), m_parts.end());
+    for (int part = count(); part < partCount; ++part)
+        addPart([rectOf, part] { return rectOf(part); });
 }
 
 int VTLQPartStates::state(int part) const
@@ -36,6 +46,19 @@ int VTLQPartStates::stateOutside(const Part& part) const
     return part.keepsPressOutside && part.state == Pressed ? Pressed : Normal;
 }
 
+// The pointer over no part keeps the hover look where it is.
+bool VTLQPartStates::keepsHoverAt(const QPoint& pos) const
+{
+    return m_hoverRule == HoverKeptOffParts && partAt(pos) < 0;
+}
+
+int VTLQPartStates::stateAfterRelease(const Part& part, const QPoint& pos, bool offParts) const
+{
+    if (offParts)
+        return part.state == Pressed ? Hover : part.state;
+    return part.rect().contains(pos) ? Hover : Normal;
+}
+
 void VTLQPartStates::setState(int part, int newState)
 {
     if (part < 0 || part >= count() || m_parts[part].state == newState)
@@ -46,6 +69,8 @@ void VTLQPartStates::setState(int part, int newState)
 
 void VTLQPartStates::mouseMove(const QPoint& pos)
 {
+    if (keepsHoverAt(pos))
+        return;
     for (int i = 0; i < count(); ++i) {
         const Part& part = m_parts[i];
         if (part.rect().contains(pos)) {
@@ -67,8 +92,9 @@ void VTLQPartStates::mousePress(const QPoint& pos)
 
 void VTLQPartStates::mouseRelease(const QPoint& pos)
 {
+    const bool offParts = keepsHoverAt(pos);
     for (int i = 0; i < count(); ++i)
-        setState(i, m_parts[i].rect().contains(pos) ? Hover : Normal);
+        setState(i, stateAfterRelease(m_parts[i], pos, offParts));
 }
 
 void VTLQPartStates::leave()

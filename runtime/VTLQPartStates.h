@@ -11,7 +11,7 @@ class QWidget;
 namespace VTLQtLib {
 
 // Mouse states (normal, hover, pressed) of the hit-tested parts of one control: a scroll
-// bar's thumb and arrows, a slider's handle, a combo box's arrow, tab items. Every part
+// bar's thumb and arrows, a slider's handle, a combo box's arrow, tab items, menu entries. Every part
 // gives its rectangle as a function, used for painting and hit tests alike; a change of a
 // part's state repaints only that part.
 class VTLQPartStates {
@@ -25,10 +25,19 @@ public:
         int state = Normal;
     };
 
-    explicit VTLQPartStates(QWidget* widget);
+    // Where the hover look goes when the pointer moves off every part.
+    enum HoverRule {
+        HoverOnlyInside,   // it goes
+        HoverKeptOffParts, // it stays on the last part touched until the pointer leaves the widget
+    };
+
+    explicit VTLQPartStates(QWidget* widget, HoverRule hoverRule = HoverOnlyInside);
 
     // Adds a part and returns its index; parts are hit-tested in the order they were added.
     int addPart(std::function<QRect()> rect, bool keepsPressOutside = false);
+    // Makes the parts a list of `partCount` whose part i lies at rectOf(i): parts beyond the
+    // count go, new ones start normal, the others keep their states.
+    void setPartCount(int partCount, const std::function<QRect(int)>& rectOf);
     int count() const { return int(m_parts.size()); }
     int state(int part) const;
     QRect rect(int part) const;
@@ -44,8 +53,11 @@ public:
 
 private:
     int stateOutside(const Part& part) const;
+    int stateAfterRelease(const Part& part, const QPoint& pos, bool offParts) const;
+    bool keepsHoverAt(const QPoint& pos) const;
 
     QWidget* m_widget;
+    HoverRule m_hoverRule;
     std::vector<Part> m_parts;
 };
 

@@ -15,14 +15,6 @@ namespace {
 
 const VTLQIconPlacement kCentred{0, 0, 1, 1};
 
-void setStates(std::array<VTLQImageStyle, 4>& styles, int state, const VTLQImageStyle& style)
-{
-    if (state == 4)
-        styles.fill(style);
-    else if (state >= 0 && state < 4)
-        styles[state] = style;
-}
-
 } // namespace
 
 VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQControlImpl(owner), parts(owner)
@@ -102,17 +94,17 @@ void VTLQScrollBar::setTrackStyle(const VTLQImageStyle& style)
 
 void VTLQScrollBar::setAddLineStyle(int state, const VTLQImageStyle& style)
 {
-    setStates(d()->addLineStyles, state, style);
+    setLookStyle(d()->addLineStyles, state, style);
 }
 
 void VTLQScrollBar::setSubLineStyle(int state, const VTLQImageStyle& style)
 {
-    setStates(d()->subLineStyles, state, style);
+    setLookStyle(d()->subLineStyles, state, style);
 }
 
 void VTLQScrollBar::setThumbStyle(int state, const VTLQImageStyle& style)
 {
-    setStates(d()->thumbStyles, state, style);
+    setLookStyle(d()->thumbStyles, state, style);
 }
 
 void VTLQScrollBar::setArrowIcon(bool up, const QString& name)

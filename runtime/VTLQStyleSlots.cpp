@@ -47,6 +47,7 @@ bool VTLQStyleSlot::matches(int entrySlot) const
     case Single: return entrySlot == slot;
     case Group: return entrySlot >= slot && entrySlot < slot + kinds;
     case AnySlot: return true;
+    case FromSlot: return entrySlot >= slot;
     }
     return false;
 }

@@ -18,9 +18,10 @@ namespace VTLQtLib {
 // matches an entry's slot applies, so one slot can fill records of several rows.
 struct VTLQStyleSlot {
     enum Span {
-        Single,  // the slot fills one record
-        Group,   // the slot fills all `count` records; slot + k (k < kinds) fills record k alone
-        AnySlot, // every slot number fills the record
+        Single,   // the slot fills one record
+        Group,    // the slot fills all `count` records; slot + k (k < kinds) fills record k alone
+        AnySlot,  // every slot number fills the record
+        FromSlot, // every slot number from `slot` on fills the record
     };
     int slot;
     Span span;
@@ -44,12 +45,23 @@ struct VTLQStyleSlot {
         return {slot, Group, filled, nullptr, styles.data(), kinds};
     }
     static VTLQStyleSlot any(VTLQImageStyle& style) { return {0, AnySlot, 1, &style, nullptr}; }
+    static VTLQStyleSlot from(int slot, VTLQImageStyle& style) { return {slot, FromSlot, 1, &style, nullptr}; }
 
     // True when an entry for `slot` fills a record of this row.
     bool matches(int slot) const;
 };
 
 using VTLQStyleSlotTable = std::vector<VTLQStyleSlot>;
+
+// Replaces the style of one look of a group (0 to N - 1), or of every look when `look` is N.
+template <class Style, std::size_t N>
+void setLookStyle(std::array<Style, N>& styles, int look, const Style& style)
+{
+    if (look == int(N))
+        styles.fill(style);
+    else if (look >= 0 && look < int(N))
+        styles[std::size_t(look)] = style;
+}
 
 // One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
 // An entry of two elements reads its missing slot as 0, as a reader that reads missing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QColor>
+#include <QLCDNumber>
+
+namespace VTLQtLib {
+
+class VTLQLCDNumber;
+
+// A skinned background under the toolkit's seven-segment digits.
+class VTLQLCDNumberImpl : public VTLQControlImpl<VTLQLCDNumber> {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
+
+    explicit VTLQLCDNumberImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    // Paints the background and gives the digits their colour in the active colour group.
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    QColor digitColour; // invalid until the description gives one
+    VTLQImageStyle background;
+};
+
+class VTLQLCDNumber : public VTLQControl<QLCDNumber, VTLQLCDNumberImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQLCDNumber(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtlcdnumber"); }
+};
+
+} // namespace VTLQtLib

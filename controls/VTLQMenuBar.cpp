@@ -1,0 +1,84 @@
+#include "VTLQMenuBar.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQPainting.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QMenuBar, VTLQMenuBarImpl>;
+
+VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner)
+    : VTLQControlImpl(owner), parts(owner, VTLQPartStates::HoverKeptOffParts)
+{
+}
+
+QRect VTLQMenuBarImpl::entryRect(int index) const
+{
+    const QList<QAction*> actions = owner()->actions();
+    return index < actions.size() ? owner()->actionGeometry(actions[index]) : QRect();
+}
+
+void VTLQMenuBarImpl::followActions()
+{
+    parts.setPartCount(owner()->actions().size(), [this](int index) { return entryRect(index); });
+}
+
+// Nothing is painted between the entries.
+void VTLQMenuBarImpl::draw(QPainter* painter, const QRect&)
+{
+    const QList<QAction*> actions = owner()->actions();
+    for (int index = 0; index < actions.size(); ++index) {
+        const QRect entry = owner()->actionGeometry(actions[index]);
+        const int look = parts.state(index);
+        drawImageStyle(painter, entryBackgrounds[look], entry);
+        drawText(painter, actions[index]->text(), entryTextStyles[look], entry);
+    }
+}
+
+void VTLQMenuBarImpl::onMousePress(QMouseEvent* event)
+{
+    parts.mousePress(event->pos());
+}
+
+void VTLQMenuBarImpl::onMouseRelease(QMouseEvent* event)
+{
+    parts.mouseRelease(event->pos());
+}
+
+void VTLQMenuBarImpl::onMouseMove(QMouseEvent* event)
+{
+    parts.mouseMove(event->pos());
+}
+
+void VTLQMenuBarImpl::onLeave(QEvent*)
+{
+    parts.leave();
+}
+
+VTLQMenuBar::VTLQMenuBar(QWidget* parent) : VTLQControl(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+void VTLQMenuBar::setEntryBackground(int look, const VTLQImageStyle& style)
+{
+    setLookStyle(d()->entryBackgrounds, look, style);
+    update();
+}
+
+void VTLQMenuBar::setEntryTextStyle(int look, const VTLQFontStyle& style)
+{
+    setLookStyle(d()->entryTextStyles, look, style);
+    update();
+}
+
+void VTLQMenuBar::actionEvent(QActionEvent* event)
+{
+    QMenuBar::actionEvent(event);
+    d()->followActions();
+}
+
+} // namespace VTLQtLib

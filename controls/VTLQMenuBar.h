@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQPartStates.h"
+
+#include <QMenuBar>
+
+#include <array>
+
+namespace VTLQtLib {
+
+class VTLQMenuBar;
+
+// The menu bar's actions painted as skinned entries with a hover and a pressed look.
+class VTLQMenuBarImpl : public VTLQControlImpl<VTLQMenuBar> {
+public:
+    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardLeave;
+
+    explicit VTLQMenuBarImpl(QWidget* owner);
+
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onMousePress(QMouseEvent* event) override;
+    void onMouseRelease(QMouseEvent* event) override;
+    void onMouseMove(QMouseEvent* event) override;
+    void onLeave(QEvent* event) override;
+
+    // Makes the entries follow the menu bar's actions.
+    void followActions();
+    QRect entryRect(int index) const;
+
+    // By look: 0 normal, 1 hover, 2 pressed (the entry's part state), 3 never painted.
+    std::array<VTLQFontStyle, 4> entryTextStyles;
+    std::array<VTLQImageStyle, 4> entryBackgrounds;
+    VTLQPartStates parts;
+};
+
+// A toolkit menu bar with skinned entries; its menus open as the toolkit's do. A description
+// cannot name its styles: they are set from code.
+class VTLQMenuBar : public VTLQControl<QMenuBar, VTLQMenuBarImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQMenuBar(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtmenubar"); }
+
+    // Look 0 normal, 1 hover, 2 pressed, 3 not painted; 4 sets all four.
+    void setEntryBackground(int look, const VTLQImageStyle& style);
+    void setEntryTextStyle(int look, const VTLQFontStyle& style);
+
+protected:
+    void actionEvent(QActionEvent* event) override;
+};
+
+} // namespace VTLQtLib

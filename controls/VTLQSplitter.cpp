@@ -1,0 +1,27 @@
+#include "VTLQSplitter.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQPainting.h"
+
+namespace VTLQtLib {
+
+template class VTLQControl<QWidget, VTLQSplitterImpl>;
+
+VTLQSplitterImpl::VTLQSplitterImpl(QWidget* owner) : VTLQControlBaseImpl(owner)
+{
+    skin.draw = false;
+}
+
+VTLQStyleSlotTable VTLQSplitterImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, skin)};
+}
+
+void VTLQSplitterImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, skin, rect);
+}
+
+VTLQSplitter::VTLQSplitter(QWidget* parent) : VTLQControl(parent) {}
+
+} // namespace VTLQtLib

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QWidget>
+
+namespace VTLQtLib {
+
+// One skin, painted only once a description names it.
+class VTLQSplitterImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    // The mouse stops here: the events stay accepted and never reach the parent.
+    static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease | ForwardMove;
+
+    explicit VTLQSplitterImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    VTLQImageStyle skin;
+};
+
+// A passive skinned panel that swallows the mouse presses, releases and moves over it.
+class VTLQSplitter : public VTLQControl<QWidget, VTLQSplitterImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQSplitter(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtsplitter"); }
+};
+
+} // namespace VTLQtLib

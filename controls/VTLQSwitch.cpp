@@ -1,0 +1,149 @@
+#include "VTLQSwitch.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+#include "VTLQTextDecoding.h"
+
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QWidget, VTLQSwitchImpl>;
+
+namespace {
+
+constexpr int kDefaultKnobSide = 25;
+
+// A knob side, the default when the key is missing or not a number.
+VTLQAttributeKey knobSide(const char* key, std::function<void(int)> setter)
+{
+    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+        int side = kDefaultKnobSide;
+        jsonToInt(value, side);
+        setter(side);
+    };
+    return {key, std::move(apply), true};
+}
+
+} // namespace
+
+VTLQSwitchImpl::VTLQSwitchImpl(QWidget* owner) : VTLQControlImpl(owner), animation(new QVariantAnimation(owner))
+{
+    QObject::connect(animation, &QVariantAnimation::valueChanged, this, &VTLQSwitchImpl::knobMoved);
+    QObject::connect(animation, &QVariantAnimation::finished, this, &VTLQSwitchImpl::knobArrived);
+}
+
+VTLQStyleSlotTable VTLQSwitchImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, track), VTLQStyleSlot::group(2, knobStyles),
+            VTLQStyleSlot::single(6, leftTextStyle), VTLQStyleSlot::single(7, rightTextStyle)};
+}
+
+// A missing "rightText" repeats the left caption.
+VTLQAttributeTable VTLQSwitchImpl::attributes()
+{
+    using Key = VTLQAttributeKey;
+    auto readRightText = [this](const Json::Value& value) {
+        rightText = value.isString() ? decodeText(value.asCString()) : leftText;
+    };
+    return {Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }),
+            {"rightText", readRightText, true},
+            knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }),
+            knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }),
+            Key::integer("speed", duration),
+            Key::flag("on", on),
+            Key::integer("margin", margin)};
+}
+
+bool VTLQSwitchImpl::isSliding() const
+{
+    return animation->state() == QAbstractAnimation::Running;
+}
+
+int VTLQSwitchImpl::travel() const
+{
+    return widget->width() - 2 * margin - knobSize.width();
+}
+
+QRect VTLQSwitchImpl::knobRect() const
+{
+    return QRect(QPoint(margin + knobOffset, margin), knobSize);
+}
+
+QRect VTLQSwitchImpl::leftCaptionRect() const
+{
+    return QRect(QPoint(margin, margin), knobSize);
+}
+
+QRect VTLQSwitchImpl::rightCaptionRect() const
+{
+    return QRect(QPoint(widget->width() - knobSize.width(), margin), knobSize);
+}
+
+// The knob is placed at the first paint only; a later resize leaves it where it is.
+void VTLQSwitchImpl::draw(QPainter* painter, const QRect& rect)
+{
+    if (knobOffset == -1)
+        knobOffset = on ? travel() : 0;
+    drawImageStyle(painter, track, rect);
+    if (showText && on)
+        drawText(painter, leftText, leftTextStyle, leftCaptionRect());
+    else if (showText)
+        drawText(painter, rightText, rightTextStyle, rightCaptionRect());
+    drawImageStyle(painter, knobStyles[state], knobRect());
+}
+
+// Presses during a slide are ignored.
+void VTLQSwitchImpl::onMousePress(QMouseEvent* event)
+{
+    VTLQControlBaseImpl::onMousePress(event);
+    if (isSliding())
+        return;
+    const int end = travel();
+    animation->setStartValue(on ? end : 0);
+    animation->setEndValue(on ? 0 : end);
+    animation->setDuration(std::max(duration, 0));
+    animation->start();
+}
+
+void VTLQSwitchImpl::knobMoved(const QVariant& offset)
+{
+    knobOffset = offset.toInt();
+    widget->repaint();
+}
+
+void VTLQSwitchImpl::knobArrived()
+{
+    on = !on;
+    widget->repaint();
+    emit owner()->toggled(on);
+}
+
+void VTLQSwitchImpl::setOn(bool newOn)
+{
+    animation->stop();
+    const bool changed = newOn != on;
+    on = newOn;
+    if (knobOffset != -1)
+        knobOffset = on ? travel() : 0;
+    widget->repaint();
+    if (changed)
+        emit owner()->toggled(on);
+}
+
+VTLQSwitch::VTLQSwitch(QWidget* parent) : VTLQControl(parent) {}
+
+bool VTLQSwitch::isOn() const
+{
+    return d()->on;
+}
+
+void VTLQSwitch::setOn(bool on)
+{
+    d()->setOn(on);
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,163 @@
+#include "VTLQTabWidget.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQJson.h"
+#include "VTLQLibrary.h"
+#include "VTLQPainting.h"
+#include "VTLQTextDecoding.h"
+
+#include <QMouseEvent>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QWidget, VTLQTabWidgetImpl>;
+
+namespace {
+
+// The sample items a design shows in the design tool.
+QStringList designerSamples()
+{
+    return {QStringLiteral("item1"), QStringLiteral("item2"), QStringLiteral("item3")};
+}
+
+// The captions of an "items" array; entries that are not strings are passed over.
+QStringList captionsOf(const Json::Value& value)
+{
+    QStringList captions;
+    if (!value.isArray())
+        return captions;
+    for (const Json::Value& caption : value) {
+        if (caption.isString())
+            captions << decodeText(caption.asCString());
+    }
+    return captions;
+}
+
+} // namespace
+
+VTLQTabWidgetImpl::VTLQTabWidgetImpl(QWidget* owner)
+    : VTLQControlImpl(owner), parts(owner, VTLQPartStates::HoverKeptOffParts)
+{
+}
+
+VTLQStyleSlotTable VTLQTabWidgetImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, background), VTLQStyleSlot::group(1, itemBackgrounds),
+            VTLQStyleSlot::group(5, itemTextStyles)};
+}
+
+VTLQAttributeTable VTLQTabWidgetImpl::attributes()
+{
+    using Key = VTLQAttributeKey;
+    auto readOrientation = [this](const Json::Value& value) {
+        bool horizontal = true;
+        jsonToBool(value, horizontal);
+        vertical = !horizontal;
+    };
+    auto readItems = [this](const Json::Value& value) {
+        if (value.isArray())
+            setItems(captionsOf(value));
+    };
+    return {Key::integer("itemSize", itemSize), {"isHor", readOrientation, true}, Key::integer("itemSpace", itemSpace),
+            Key::flag("showText", showText),    Key::flag("hasIcon", hasIcon),    {"items", readItems}};
+}
+
+void VTLQTabWidgetImpl::onChildrenLoaded()
+{
+    if (isDesignerMode() && items.isEmpty())
+        setItems(designerSamples());
+}
+
+void VTLQTabWidgetImpl::setItems(const QStringList& captions)
+{
+    items = captions;
+    parts.setPartCount(items.size(), [this](int index) { return itemRect(index); });
+    widget->update();
+}
+
+QRect VTLQTabWidgetImpl::itemRect(int index) const
+{
+    const int start = index * (itemSize + itemSpace);
+    return vertical ? QRect(0, start, widget->width(), itemSize) : QRect(start, 0, itemSize, widget->height());
+}
+
+// The current look wins over hover.
+int VTLQTabWidgetImpl::lookOf(int index) const
+{
+    if (index == currentIndex)
+        return CurrentLook;
+    return parts.state(index) == VTLQPartStates::Hover ? HoverLook : NormalLook;
+}
+
+void VTLQTabWidgetImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawImageStyle(painter, background, rect);
+    for (int index = 0; index < items.size(); ++index) {
+        const QRect item = itemRect(index);
+        const int look = lookOf(index);
+        drawImageStyle(painter, itemBackgrounds[look], item);
+        if (showText)
+            drawText(painter, items[index], itemTextStyles[look], item);
+    }
+}
+
+void VTLQTabWidgetImpl::onMousePress(QMouseEvent* event)
+{
+    const int hit = parts.partAt(event->pos());
+    if (hit < 0)
+        return;
+    currentIndex = hit;
+    emit owner()->currentChanged(hit);
+    widget->repaint();
+}
+
+void VTLQTabWidgetImpl::onMouseMove(QMouseEvent* event)
+{
+    parts.mouseMove(event->pos());
+}
+
+void VTLQTabWidgetImpl::onLeave(QEvent*)
+{
+    parts.leave();
+}
+
+VTLQTabWidget::VTLQTabWidget(QWidget* parent) : VTLQControl(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+void VTLQTabWidget::addItem(const QString& caption)
+{
+    d()->setItems(d()->items + QStringList(caption));
+}
+
+void VTLQTabWidget::setItems(const QStringList& captions)
+{
+    d()->setItems(captions);
+}
+
+QStringList VTLQTabWidget::items() const
+{
+    return d()->items;
+}
+
+int VTLQTabWidget::count() const
+{
+    return d()->items.size();
+}
+
+int VTLQTabWidget::currentIndex() const
+{
+    return d()->currentIndex;
+}
+
+void VTLQTabWidget::setCurrentIndex(int index)
+{
+    if (index == d()->currentIndex)
+        return;
+    d()->currentIndex = index;
+    repaint();
+    emit currentChanged(index);
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQPartStates.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+namespace VTLQtLib {
+
+class VTLQTabWidget;
+
+// A strip of equally sized items, side by side or stacked, with a hover and a current look.
+class VTLQTabWidgetImpl : public VTLQControlImpl<VTLQTabWidget> {
+public:
+    // The looks of an item; the fourth is read but never painted.
+    enum Look { NormalLook = 0, HoverLook = 1, CurrentLook = 2, FourthLook = 3 };
+
+    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardMove | ForwardLeave;
+    static constexpr unsigned kSuppressedQtEvents = ForwardPress;
+
+    explicit VTLQTabWidgetImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    void onChildrenLoaded() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onMousePress(QMouseEvent* event) override;
+    void onMouseMove(QMouseEvent* event) override;
+    void onLeave(QEvent* event) override;
+
+    QRect itemRect(int index) const;
+    int lookOf(int index) const;
+    void setItems(const QStringList& captions);
+
+    bool hasIcon = true; // read from the description; no icon is drawn
+    bool showText = true;
+    int currentIndex = 0;
+    int itemSpace = 0;
+    bool vertical = false;
+    int itemSize = 50;
+    QStringList items;
+    VTLQImageStyle background;
+    std::array<VTLQImageStyle, 4> itemBackgrounds;
+    std::array<VTLQFontStyle, 4> itemTextStyles;
+    VTLQPartStates parts;
+};
+
+// A tab strip: a press on an item makes it current. It owns no pages; the application shows
+// the page of the current item.
+class VTLQTabWidget : public VTLQControl<QWidget, VTLQTabWidgetImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQTabWidget(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qttab"); }
+
+    void addItem(const QString& caption);
+    // Replaces all items.
+    void setItems(const QStringList& captions);
+    QStringList items() const;
+    int count() const;
+    int currentIndex() const;
+    // Makes `index` current, emitting currentChanged when it changes; it is not checked
+    // against the item count.
+    void setCurrentIndex(int index);
+
+signals:
+    // A press on an item, also on the current one; a new index set from code.
+    void currentChanged(int index);
+};
+
+} // namespace VTLQtLib
