@@ -35,7 +35,14 @@ set(VTLQTLIB_SOURCES
   controls/VTLQImage.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
+  controls/VTLQEditorSkin.cpp
+  controls/VTLQLineEdit.cpp
+  controls/VTLQProgressBar.cpp
   controls/VTLQPushButton.cpp
+  controls/VTLQRangeFill.cpp
+  controls/VTLQSlider.cpp
+  controls/VTLQSpinBox.cpp
+  controls/VTLQTextEdit.cpp
   controls/VTLQRadioButton.cpp
   controls/VTLQToggleSkin.cpp
   controls/VTLQStandardControls.cpp

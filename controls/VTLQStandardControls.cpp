@@ -9,9 +9,14 @@
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLibrary.h"
+#include "VTLQLineEdit.h"
+#include "VTLQProgressBar.h"
 #include "VTLQPushButton.h"
 #include "VTLQRadioButton.h"
 #include "VTLQScrollBar.h"
+#include "VTLQSlider.h"
+#include "VTLQSpinBox.h"
+#include "VTLQTextEdit.h"
 
 namespace VTLQtLib {
 
@@ -29,9 +34,14 @@ const Registration kStandardControls[] = {
     {"qtlabel", createControlOf<VTLQLabel>},
     {"qtcheckbox", createControlOf<VTLQCheckBox>},
     {"qtlabel", createControlOf<VTLQLabel>},
+    {"qtprogressbar", createControlOf<VTLQProgressBar>},
     {"qtradiobox", createControlOf<VTLQRadioButton>},
+    {"qtslider", createControlOf<VTLQSlider>},
+    {"qtdedit", createControlOf<VTLQLineEdit>},
     {"qtgroupbox", createControlOf<VTLQGroupBox>},
+    {"qtspinbox", createControlOf<VTLQSpinBox>},
     {"qtscrollbar", createControlOf<VTLQScrollBar>},
+    {"qttext", createControlOf<VTLQTextEdit>},
     {"qtlabelex", createControlOf<VTLQLabelEx>},
 
     {"container", createControlOf<VTLQContainer>},
@@ -41,9 +51,14 @@ const Registration kStandardControls[] = {
     {"label", createControlOf<VTLQLabel>},
     {"label", createControlOf<VTLQLabel>},
     {"checkbox", createControlOf<VTLQCheckBox>},
+    {"progressbar", createControlOf<VTLQProgressBar>},
     {"radio", createControlOf<VTLQRadioButton>},
     {"radiobox", createControlOf<VTLQRadioButton>},
+    {"slider", createControlOf<VTLQSlider>},
+    {"dedit", createControlOf<VTLQLineEdit>},
     {"groupbox", createControlOf<VTLQGroupBox>},
+    {"spinbox", createControlOf<VTLQSpinBox>},
+    {"dnumedit", createControlOf<VTLQSpinBox>},
     {"canvas", createControlOf<VTLQCanvas>},
 };
 
