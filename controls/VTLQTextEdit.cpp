@@ -29,7 +29,7 @@ VTLQAttributeTable VTLQTextEditImpl::attributes()
 // The margins start at 0, so an "attr" without them resets all four, as a description means.
 void VTLQTextEditImpl::elementRead()
 {
-    textEdit()->setContentsMargins(margins());
+    static_cast<VTLQTextEdit*>(widget)->setTextMargins(margins());
 }
 
 bool VTLQTextEditImpl::isEmpty() const
@@ -45,6 +45,11 @@ VTLQTextEdit::VTLQTextEdit(QWidget* parent) : VTLQControl(parent)
     viewport()->setAutoFillBackground(false);
     d()->scrollBars = VTLQScrollBarPair::install(this);
     connect(this, &QTextEdit::textChanged, d(), [this] { d()->textChanged(); });
+}
+
+void VTLQTextEdit::setTextMargins(const QMargins& margins)
+{
+    setViewportMargins(margins);
 }
 
 bool VTLQTextEdit::event(QEvent* event)

@@ -37,6 +37,10 @@ public:
     explicit VTLQTextEdit(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qttext"); }
 
+    // Keeps the text this far inside the skin. Contents margins would not do: a frame resets
+    // them to its own width whenever it lays itself out.
+    void setTextMargins(const QMargins& margins);
+
 protected:
     // The widget's own paint events, which a scroll area does not pass to paintEvent.
     bool event(QEvent* event) override;
