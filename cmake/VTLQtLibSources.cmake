@@ -44,12 +44,19 @@ set(VTLQTLIB_SOURCES
   controls/VTLQItemViewSkin.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
+  controls/VTLQEditorSkin.cpp
   controls/VTLQLCDNumber.cpp
+  controls/VTLQLineEdit.cpp
   controls/VTLQList.cpp
   controls/VTLQListView.cpp
   controls/VTLQListViewItemDelegate.cpp
   controls/VTLQMenuBar.cpp
+  controls/VTLQProgressBar.cpp
   controls/VTLQPushButton.cpp
+  controls/VTLQRangeFill.cpp
+  controls/VTLQSlider.cpp
+  controls/VTLQSpinBox.cpp
+  controls/VTLQTextEdit.cpp
   controls/VTLQRadioButton.cpp
   controls/VTLQScrollView.cpp
   controls/VTLQSplitter.cpp

@@ -29,6 +29,16 @@ VTLQAttributeKey VTLQAttributeKey::flag(const char* key, bool& target)
             }};
 }
 
+VTLQAttributeKey VTLQAttributeKey::integerWith(const char* key, std::function<void(int)> setter)
+{
+    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+        int number = 0;
+        if (jsonToInt(value, number))
+            setter(number);
+    };
+    return {key, std::move(apply)};
+}
+
 VTLQAttributeKey VTLQAttributeKey::utf8(const char* key, QString& target)
 {
     return {key, [&target](const Json::Value& value) {
@@ -43,6 +53,15 @@ VTLQAttributeKey VTLQAttributeKey::utf8OrEmpty(const char* key, QString& target)
         target = value.isString() ? QString::fromStdString(value.asString()) : QString();
     };
     return {key, apply, true};
+}
+
+VTLQAttributeKey VTLQAttributeKey::utf8With(const char* key, std::function<void(const QString&)> setter)
+{
+    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+        if (value.isString())
+            setter(QString::fromStdString(value.asString()));
+    };
+    return {key, std::move(apply)};
 }
 
 VTLQAttributeKey VTLQAttributeKey::text(const char* key, QString& target)

@@ -23,10 +23,14 @@ struct VTLQAttributeKey {
     static VTLQAttributeKey integer(const char* key, int& target);
     // A number or bool read as an integer (true counts as 1): non-zero sets the flag.
     static VTLQAttributeKey flag(const char* key, bool& target);
+    // An integer handed to `setter`, when the value is one.
+    static VTLQAttributeKey integerWith(const char* key, std::function<void(int)> setter);
     // The value's bytes as UTF-8 (names, paths).
     static VTLQAttributeKey utf8(const char* key, QString& target);
     // The same, clearing `target` when the key is missing or not a string.
     static VTLQAttributeKey utf8OrEmpty(const char* key, QString& target);
+    // The value's bytes as UTF-8 handed to `setter`, when the value is a string.
+    static VTLQAttributeKey utf8With(const char* key, std::function<void(const QString&)> setter);
     // The value's bytes decoded as a caption.
     static VTLQAttributeKey text(const char* key, QString& target);
     // A caption handed to `setter`, when the value is a string.

@@ -99,6 +99,11 @@ void VTLQControlBaseImpl::onKeyPress(QKeyEvent*) {}
 
 void VTLQControlBaseImpl::onWheel(QWheelEvent*) {}
 
+void VTLQControlBaseImpl::previewState(int newState)
+{
+    state = newState;
+}
+
 bool VTLQControlBaseImpl::readElement(const Json::Value& element)
 {
     const bool loaded = loadProperties(element);

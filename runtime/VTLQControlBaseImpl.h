@@ -92,6 +92,9 @@ public:
     virtual void onFocusOut(QFocusEvent* event);
     virtual void onKeyPress(QKeyEvent* event);
     virtual void onWheel(QWheelEvent* event);
+    // Shows the control in `state` until its events change it again (previews of a look).
+    // Controls whose parts keep their own mouse states show it on those parts.
+    virtual void previewState(int state);
 
     // The type's own keys: by default "attr" into `properties`, the "style" entries through
     // styleSlots(), then "attr" through attributes(), then elementRead().

@@ -269,7 +269,7 @@ private:
                 if (request.state == StateRequest::Disabled)
                     control->setEnabled(false);
                 else
-                    VTLQtLib::controlOf(control)->impl()->state = request.state;
+                    VTLQtLib::controlOf(control)->impl()->previewState(request.state);
             }
         }
         return true;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQEditorSkin.h"
+
+#include <QLineEdit>
+
+namespace VTLQtLib {
+
+// Line edit skin, with a password mode and a shortcut-capture mode in which typing a key
+// combination writes its name (CTRL+ALT+S, F5) instead of editing.
+class VTLQLineEditImpl : public VTLQEditorSkinImpl {
+public:
+    explicit VTLQLineEditImpl(QWidget* owner);
+
+    VTLQAttributeTable attributes() override;
+    // Handles a key press the toolkit must not see; false leaves it to the toolkit.
+    bool takeKeyPress(QKeyEvent* event);
+
+    bool shortcutMode = false;
+
+protected:
+    bool isEmpty() const override;
+    void elementRead() override;
+
+private:
+    QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget); }
+    void captureShortcut(const QKeyEvent* event);
+};
+
+class VTLQLineEdit : public VTLQControl<QLineEdit, VTLQLineEditImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQLineEdit(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtdedit"); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace VTLQtLib

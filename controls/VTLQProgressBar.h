@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QProgressBar>
+
+namespace VTLQtLib {
+
+// Progress bar skin: a background, the fill up to the value and the value as "42%". It
+// follows no mouse and looks the same when disabled.
+class VTLQProgressBarImpl : public VTLQControlImpl<QProgressBar> {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr bool kShowsDisabledLook = false;
+
+    explicit VTLQProgressBarImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    // The filled part of `rect` for the current value.
+    QRect fillRect(const QRect& rect) const;
+
+    bool showText = false;
+    VTLQFontStyle textStyle;
+    VTLQImageStyle backgroundStyle;
+    VTLQImageStyle fillStyle;
+};
+
+// A QProgressBar drawn entirely from its skin.
+class VTLQProgressBar : public VTLQControl<QProgressBar, VTLQProgressBarImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQProgressBar(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtprogressbar"); }
+};
+
+} // namespace VTLQtLib

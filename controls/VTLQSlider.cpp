@@ -1,0 +1,135 @@
+#include "VTLQSlider.h"
+
+#include "VTLQControlDefinitions.h"
+#include "VTLQJson.h"
+#include "VTLQPainting.h"
+#include "VTLQRangeFill.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QSlider, VTLQSliderImpl>;
+
+namespace {
+
+constexpr int kHandle = 0;
+
+} // namespace
+
+VTLQSliderImpl::VTLQSliderImpl(QWidget* owner) : VTLQControlImpl(owner), thumb(owner)
+{
+    thumb.addPart([this] { return this->owner()->handleRect(); }, true);
+}
+
+VTLQStyleSlotTable VTLQSliderImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, grooveStyle), VTLQStyleSlot::single(2, fillStyle),
+            VTLQStyleSlot::group(4, thumbStyles)};
+}
+
+// Sizes come before the range, and the range before the position, so each step sees the
+// ones before it.
+VTLQAttributeTable VTLQSliderImpl::attributes()
+{
+    using Key = VTLQAttributeKey;
+    auto orientation = [this](const Json::Value& value) {
+        bool horizontal = true;
+        jsonToBool(value, horizontal);
+        owner()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+    };
+    return {
+        {"isHor", orientation, true},
+        Key::integer("thumbW", thumbW),
+        Key::integer("thumbH", thumbH),
+        Key::integer("channelSize", channelSize),
+        Key::integerWith("max", [this](int maximum) { owner()->setMaximum(maximum); }),
+        Key::integerWith("min", [this](int minimum) { owner()->setMinimum(minimum); }),
+        Key::integerWith("val", [this](int position) { owner()->setSliderPosition(position); }),
+    };
+}
+
+int VTLQSliderImpl::thumbState() const
+{
+    return state == Disabled ? Disabled : thumb.state(kHandle);
+}
+
+void VTLQSliderImpl::drawChannel(QPainter* painter, const QRect& rect)
+{
+    const QSlider* slider = owner();
+    const bool horizontal = slider->orientation() == Qt::Horizontal;
+    const int length = horizontal ? rect.width() : rect.height();
+    const int filled = rangeFillLength(length, slider->value(), slider->minimum(), slider->maximum());
+    QRect groove;
+    QRect fill;
+    if (horizontal) {
+        groove.setRect(rect.left(), rect.top() + (rect.height() - channelSize) / 2, rect.width(), channelSize);
+        fill.setRect(groove.left(), groove.top(), filled, channelSize);
+    } else {
+        groove.setRect(rect.left() + (rect.width() - channelSize) / 2, rect.top(), channelSize, rect.height());
+        // Grows upward and ends on the groove's last row.
+        fill.setRect(groove.left(), rect.top() + rect.height() - filled, channelSize, filled);
+    }
+    drawImageStyle(painter, grooveStyle, groove);
+    if (filled > 0)
+        drawImageStyle(painter, fillStyle, fill);
+}
+
+void VTLQSliderImpl::draw(QPainter* painter, const QRect& rect)
+{
+    drawChannel(painter, rect);
+    drawImageStyle(painter, thumbStyles[thumbState()], owner()->handleRect());
+}
+
+void VTLQSliderImpl::onMouseMove(QMouseEvent* event)
+{
+    thumb.mouseMove(event->pos());
+}
+
+void VTLQSliderImpl::onMousePress(QMouseEvent* event)
+{
+    thumb.mousePress(event->pos());
+}
+
+void VTLQSliderImpl::onMouseRelease(QMouseEvent* event)
+{
+    thumb.mouseRelease(event->pos());
+}
+
+// Hover is followed only while the pointer is over the slider.
+void VTLQSliderImpl::onEnter(QEvent*)
+{
+    owner()->setMouseTracking(true);
+}
+
+// Leaving ends even a press: the thumb shows its normal skin again.
+void VTLQSliderImpl::onLeave(QEvent*)
+{
+    thumb.setState(kHandle, VTLQPartStates::Normal);
+    owner()->setMouseTracking(false);
+}
+
+void VTLQSliderImpl::previewState(int newState)
+{
+    if (newState == Disabled)
+        state = Disabled;
+    else
+        thumb.setState(kHandle, newState);
+}
+
+VTLQSlider::VTLQSlider(QWidget* parent, Qt::Orientation orientation) : VTLQControl(orientation, parent) {}
+
+QSize VTLQSlider::thumbSize() const
+{
+    return QSize(d()->thumbW, d()->thumbH);
+}
+
+QRect VTLQSlider::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+} // namespace VTLQtLib

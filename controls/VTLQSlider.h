@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CScrollBarStyle.h"
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQPartStates.h"
+
+#include <QSlider>
+
+namespace VTLQtLib {
+
+class VTLQSlider;
+
+// Slider skin: a groove, the fill before the value and a thumb with a skin per state. The
+// thumb follows the mouse as one hit-tested part; the control itself is only ever normal
+// or disabled.
+class VTLQSliderImpl : public VTLQControlImpl<VTLQSlider> {
+public:
+    static constexpr unsigned kForwardedEvents =
+        ForwardPress | ForwardRelease | ForwardMove | ForwardEnter | ForwardLeave;
+
+    explicit VTLQSliderImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    VTLQAttributeTable attributes() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+    void onMousePress(QMouseEvent* event) override;
+    void onMouseRelease(QMouseEvent* event) override;
+    void onEnter(QEvent* event) override;
+    void onLeave(QEvent* event) override;
+    void onMouseMove(QMouseEvent* event) override;
+    void previewState(int state) override;
+
+    // The thumb's state: its mouse state, or Disabled.
+    int thumbState() const;
+
+    VTLQPartStates thumb;
+    VTLQImageStyle grooveStyle;
+    VTLQImageStyle fillStyle;
+    std::array<VTLQImageStyle, 4> thumbStyles;
+    int channelSize = 10;
+    int thumbW = 20;
+    int thumbH = 20;
+
+private:
+    void drawChannel(QPainter* painter, const QRect& rect);
+};
+
+// A QSlider drawn entirely from its skin; the application style gives its handle the
+// thumb's size.
+class VTLQSlider : public VTLQControl<QSlider, VTLQSliderImpl>, public VTLQSliderThumbSource {
+    Q_OBJECT
+public:
+    explicit VTLQSlider(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Horizontal);
+    QString typeName() override { return QStringLiteral("qtslider"); }
+
+    QSize thumbSize() const override;
+    // The handle as the current style places it for the current position.
+    QRect handleRect() const;
+};
+
+} // namespace VTLQtLib

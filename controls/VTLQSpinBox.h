@@ -1,0 +1,26 @@
+#pragma once
+
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
+#include <QSpinBox>
+
+namespace VTLQtLib {
+
+// The toolkit's spin box as it is: no skin, no keys beyond the common ones.
+class VTLQSpinBoxImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
+
+    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+};
+
+class VTLQSpinBox : public VTLQControl<QSpinBox, VTLQSpinBoxImpl> {
+    Q_OBJECT
+public:
+    explicit VTLQSpinBox(QWidget* parent = nullptr);
+    QString typeName() override { return QStringLiteral("qtspinbox"); }
+};
+
+} // namespace VTLQtLib

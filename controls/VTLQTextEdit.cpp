@@ -1,0 +1,62 @@
+#include "VTLQTextEdit.h"
+
+#include "VTLQControlDefinitions.h"
+
+#include <QPaintEvent>
+
+namespace VTLQtLib {
+
+template class VTLQControl<QTextEdit, VTLQTextEditImpl>;
+
+VTLQTextEditImpl::VTLQTextEditImpl(QWidget* owner) : VTLQEditorSkinImpl(owner) {}
+
+bool VTLQTextEditImpl::readElement(const Json::Value& element)
+{
+    const bool loaded = VTLQEditorSkinImpl::readElement(element);
+    scrollBars.readSubObjects(element, kTextEditScrollBars);
+    return loaded;
+}
+
+VTLQAttributeTable VTLQTextEditImpl::attributes()
+{
+    using Key = VTLQAttributeKey;
+    return withMarginAttributes({
+        Key::utf8With("text", [this](const QString& text) { textEdit()->setText(text); }),
+        Key::text("tip", tip),
+    });
+}
+
+// The margins start at 0, so an "attr" without them resets all four, as a description means.
+void VTLQTextEditImpl::elementRead()
+{
+    static_cast<VTLQTextEdit*>(widget)->setTextMargins(margins());
+}
+
+bool VTLQTextEditImpl::isEmpty() const
+{
+    return textEdit()->document()->isEmpty();
+}
+
+// No style sheet makes the viewport transparent: a sheet on the text edit would reach its
+// skinned bars too.
+VTLQTextEdit::VTLQTextEdit(QWidget* parent) : VTLQControl(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    d()->scrollBars = VTLQScrollBarPair::install(this);
+    connect(this, &QTextEdit::textChanged, d(), [this] { d()->textChanged(); });
+}
+
+void VTLQTextEdit::setTextMargins(const QMargins& margins)
+{
+    setViewportMargins(margins);
+}
+
+bool VTLQTextEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        d()->onPaint(this, static_cast<QPaintEvent*>(event));
+    return QTextEdit::event(event);
+}
+
+} // namespace VTLQtLib
