@@ -32,7 +32,7 @@ void CheckReport::add(Severity severity, const Json::Value* value, const QString
 void CheckReport::addAtOffset(Severity severity, int offset, const QString& path, const QString& message)
 {
     offset = qBound(0, offset, m_text.size());
-    const int lineStart = m_text.lastIndexOf('\n', offset - 1) + 1;
+    const int lineStart = offset > 0 ? m_text.lastIndexOf('\n', offset - 1) + 1 : 0;
     const int line = m_text.left(offset).count('\n') + 1;
     const int column = offset - lineStart + 1;
     m_lines.push_back({m_fileIndex, offset,
