@@ -165,17 +165,18 @@ void TestRenderTool::failures_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("missing package") << QStringList{"--package", "nosuch.data", "Win.json", "@OUT"} << 2
-                                     << "nosuch.data: no such file";
+                                     << "nosuch.data: error: no such file";
     QTest::newRow("not a package") << QStringList{"--package", "skin/Loose.json", "Win.json", "@OUT"} << 2
                                    << "not a resource package";
     QTest::newRow("missing folder") << QStringList{"--dir", "nosuch", "Win.json", "@OUT"} << 2
-                                    << "--dir nosuch: no such folder";
+                                    << "--dir nosuch: error: no such folder";
     QTest::newRow("missing description") << QStringList{"--package", "@PKG", "Nope.json", "@OUT"} << 1
-                                         << "window description \"Nope.json\" not found";
+                                         << "Nope.json: error: window description not found";
     QTest::newRow("invalid JSON") << QStringList{"--package", "@PKG", "Broken.json", "@OUT"} << 1
-                                  << "render.data:Broken.json: not valid JSON: Line 1";
-    QTest::newRow("style sheet not valid JSON") << QStringList{"--package", "badstyle.data", "Win.json", "@OUT"} << 1
-                                                << "badstyle.data: style.json: not valid JSON: Line 1";
+                                  << "render.data:Broken.json:1:35: (root): error: not valid JSON: Missing '}'";
+    QTest::newRow("style sheet not valid JSON")
+        << QStringList{"--package", "badstyle.data", "Win.json", "@OUT"} << 1
+        << "badstyle.data:style.json:1:12: (root): error: not valid JSON: Syntax error";
     QTest::newRow("unknown control in --state")
         << QStringList{"--package", "@PKG", "--state", "nosuch=hover", "Win.json", "@OUT"} << 1
         << "no control named \"nosuch\"";
@@ -210,23 +211,27 @@ void TestRenderTool::unreadStylesAndKeys_data()
 
     QTest::newRow("slots and keys the button reads")
         << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 0], ["b", 0, 7]], "attr": {"txtX": 1, "text": "t"}})")
-        << QStringList();
+        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
+                       R"(elements[0].style[1][0]: error: style.json defines no font style "b"; ignored)"};
     QTest::newRow("button slot beyond its two groups")
         << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 3], ["b", 0, 8]]})")
-        << QStringList{R"(elements[0].style[1]: "qtbutton" reads no style slot 8; ignored)"};
+        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
+                       R"(elements[0].style[1]: error: "qtbutton" reads no style slot 8; ignored)"};
     QTest::newRow("keys are per type: a container has no text")
         << QByteArray(R"({"type": "qtcontainer", "attr": {"space": 2, "text": "t"}})")
-        << QStringList{R"(elements[0].attr.text: "qtcontainer" reads no such "attr" key; ignored)"};
+        << QStringList{R"(elements[0].attr.text: error: "qtcontainer" reads no such "attr" key; ignored)"};
     QTest::newRow("key names are case-sensitive")
         << QByteArray(R"({"type": "qtbutton", "attr": {"txtx": 1}})")
-        << QStringList{R"(elements[0].attr.txtx: "qtbutton" reads no such "attr" key; ignored)"};
+        << QStringList{
+               R"(elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"};
     QTest::newRow("check box reads slots 0 to 9 only")
         << QByteArray(R"({"type": "qtcheckbox", "style": [["a", 0, 9], ["a", 0, 10], ["a", 0, -1]]})")
-        << QStringList{R"(elements[0].style[1]: "qtcheckbox" reads no style slot 10; ignored)",
-                       R"(elements[0].style[2]: "qtcheckbox" reads no style slot -1; ignored)"};
+        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no font style "a"; ignored)",
+                       R"(elements[0].style[1]: error: "qtcheckbox" reads no style slot 10; ignored)",
+                       R"(elements[0].style[2]: error: "qtcheckbox" reads no style slot -1; ignored)"};
     QTest::newRow("children are checked by their own type")
         << QByteArray(R"({"type": "qtcontainer", "child": [{"type": "qtlabel", "style": [["a", 0, 1]]}]})")
-        << QStringList{R"(elements[0].child[0].style[0]: "qtlabel" reads no style slot 1; ignored)"};
+        << QStringList{R"(elements[0].child[0].style[0]: error: "qtlabel" reads no style slot 1; ignored)"};
 }
 
 void TestRenderTool::unreadStylesAndKeys()
@@ -243,8 +248,8 @@ void TestRenderTool::unreadStylesAndKeys()
     QCOMPARE(m_exitCode, 0);
     QStringList reported;
     for (const QString& line : m_stderr.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        reported << line.section(QStringLiteral(": warning: "), 1);
-    QCOMPARE(reported, warnings);
+        reported << line.section(QRegularExpression(QStringLiteral("^[^:]*:\\d+:\\d+: ")), 1);
+    QVERIFY2(reported == warnings, qPrintable(m_stderr));
 }
 
 QTEST_MAIN(TestRenderTool)

@@ -3,11 +3,9 @@
 #include "IVTLQControlBase.h"
 #include "VTLQApplicationTypes.h"
 #include "VTLQControlBaseImpl.h"
-#include "VTLQDescriptionCheck.h"
-#include "VTLQJson.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
-#include "VTLQResourceManager.h"
+#include "VTLQSkinCheck.h"
 #include "VTLQSvgView.h"
 #include "VTLQWindow.h"
 
@@ -25,34 +23,11 @@ namespace VTLQtTools {
 
 namespace {
 
-using VTLQtLib::VTLQResourceManager;
-
-const char kDefaultPackage[] = "Panoptra.data";
-
 void writeLine(std::FILE* stream, const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fputc('\n', stream);
-}
-
-// jsoncpp's multi-line message ("* Line 3, Column 5\n  Syntax error...") on one line.
-QString oneLine(const std::string& message)
-{
-    return QString::fromStdString(message).simplified().remove(QStringLiteral("* "));
-}
-
-// Why `path` cannot be read as a package file, or an empty text when it can.
-QString unreadablePackage(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("no such file");
-    if (info.isDir())
-        return QStringLiteral("is a folder, not a package file");
-    if (!info.isReadable())
-        return QStringLiteral("cannot be read");
-    return QString();
 }
 
 // The controls below `widget` named `name`.
@@ -101,138 +76,42 @@ public:
 
     int run()
     {
-        if (!enterFolder())
-            return kRenderUsageError;
         VTLQtLib::initializeLibrary();
         if (m_options.designer)
             VTLQtLib::switchOnDesignerMode();
         registerApplicationTypes();
-        const int packageResult = loadPackage();
-        if (packageResult != kRendered)
-            return packageResult;
         int argc = 1;
         char name[] = "vtlq-render";
         char* argv[] = {name, nullptr};
         // The check builds a control of each type to read its tables, so it needs the application.
         QApplication application(argc, argv);
-        if (!checkDescription())
-            return kRenderFailed;
-        return renderWindow();
+        const int checked = loadAndCheck();
+        return checked == kRendered ? renderWindow() : checked;
     }
 
 private:
     void error(const QString& message) { writeLine(m_err, message); }
 
-    bool enterFolder()
+    // The skin check reports on the package, its style sheet and the description; a style
+    // sheet or description that is not JSON is a broken skin, although the program runs.
+    int loadAndCheck()
     {
-        if (m_options.folder.isEmpty())
-            return true;
-        if (!QFileInfo(m_options.folder).isDir() || !QDir::setCurrent(m_options.folder)) {
-            error(QStringLiteral("vtlq-render: --dir %1: no such folder").arg(m_options.folder));
-            return false;
-        }
-        return true;
+        CheckReport report;
+        SkinCheck check(report);
+        const SkinCheck::LoadResult loaded = check.load({m_options.packagePath, m_options.folder});
+        int result = loaded == SkinCheck::Unreadable     ? kRenderUsageError
+                     : loaded == SkinCheck::SheetInvalid ? kRenderFailed
+                                                         : kRendered;
+        if (result == kRendered)
+            result = describe(check.checkDescription(m_options.description));
+        for (const QString& line : report.lines())
+            writeLine(m_err, line);
+        return result;
     }
 
-    // The package given, or the program's own "Panoptra.data" when there is one in the
-    // working directory.
-    int loadPackage()
+    static int describe(SkinCheck::DescriptionResult result)
     {
-        const bool explicitPackage = !m_options.packagePath.isEmpty();
-        m_package = explicitPackage ? m_options.packagePath : QString::fromLatin1(kDefaultPackage);
-        if (!explicitPackage && !QFileInfo::exists(m_package)) {
-            m_package.clear();
-            return kRendered;
-        }
-        const QString unreadable = unreadablePackage(m_package);
-        if (!unreadable.isEmpty()) {
-            error(QStringLiteral("%1: %2").arg(m_package, unreadable));
-            return kRenderUsageError;
-        }
-        VTLQResourceManager& resources = VTLQResourceManager::instance();
-        resources.loadPackage(m_package);
-        const QString failure = resources.lastReport().failure;
-        if (resources.files().empty() && !failure.isEmpty()) {
-            error(QStringLiteral("%1: not a resource package: %2").arg(m_package, failure));
-            return kRenderUsageError;
-        }
-        const bool validSheet = styleSheetIsValid();
-        reportPackage(validSheet);
-        return validSheet ? kRendered : kRenderFailed;
-    }
-
-    // What loading left out; why loadPackage failed only when that is not said already.
-    void reportPackage(bool sayFailure)
-    {
-        const VTLQtLib::VTLQPackageReport& report = VTLQResourceManager::instance().lastReport();
-        for (const auto& entry : report.skippedEntries)
-            error(QStringLiteral("%1: warning: entry \"%2\" not loaded: %3")
-                      .arg(m_package, entry.storedName, entry.reason));
-        for (const auto& entry : report.damagedEntries)
-            error(QStringLiteral("%1: warning: entry \"%2\" %3").arg(m_package, entry.storedName, entry.reason));
-        for (const auto& definition : report.ignoredStyles)
-            error(QStringLiteral("%1: warning: style.json: %2 \"%3\": ignored: %4")
-                      .arg(m_package, definition.path, definition.name, definition.reason));
-        if (sayFailure && !report.failure.isEmpty())
-            error(QStringLiteral("%1: warning: %2; controls keep their built-in looks").arg(m_package, report.failure));
-    }
-
-    // A style sheet that is not JSON is a broken skin, although the program runs without it.
-    bool styleSheetIsValid()
-    {
-        const char* bytes = nullptr;
-        int length = 0;
-        if (!VTLQResourceManager::instance().fileData(QStringLiteral("style.json"), bytes, length) || length == 0)
-            return true;
-        Json::Value root;
-        std::string message;
-        if (VTLQtLib::parseJson(bytes, bytes + length, root, &message))
-            return true;
-        error(QStringLiteral("%1: style.json: not valid JSON: %2").arg(m_package, oneLine(message)));
-        return false;
-    }
-
-    // Where the loader finds the description, for messages.
-    QString descriptionSource() const
-    {
-        const char* bytes = nullptr;
-        int length = 0;
-        if (VTLQResourceManager::instance().fileData(m_options.description, bytes, length))
-            return m_package + QLatin1Char(':') + m_options.description;
-        return QDir::current().filePath(m_options.description);
-    }
-
-    QString whereLooked() const
-    {
-        const QString folder = QDir::currentPath();
-        return m_package.isEmpty() ? QStringLiteral("no package; no non-empty file of that name in %1").arg(folder)
-                                   : QStringLiteral("not in the package %1, and no non-empty file of that name in %2")
-                                         .arg(m_package, folder);
-    }
-
-    // The library is silent about a description it cannot use: say what is wrong with it.
-    bool checkDescription()
-    {
-        QByteArray text;
-        if (!VTLQtLib::readWindowDescription(m_options.description, text)) {
-            error(QStringLiteral("vtlq-render: window description \"%1\" not found: %2")
-                      .arg(m_options.description, whereLooked()));
-            return false;
-        }
-        const QString source = descriptionSource();
-        Json::Value root;
-        std::string message;
-        if (!VTLQtLib::parseJson(text.constData(), text.constData() + text.size(), root, &message)) {
-            error(QStringLiteral("%1: not valid JSON: %2").arg(source, oneLine(message)));
-            return false;
-        }
-        if (!root.isObject()) {
-            error(QStringLiteral("%1: the root is not a JSON object; nothing would be built").arg(source));
-            return false;
-        }
-        for (const QString& problem : descriptionProblems(root))
-            error(QStringLiteral("%1: warning: %2").arg(source, problem));
-        return true;
+        return result == SkinCheck::Checked ? kRendered : kRenderFailed;
     }
 
     int renderWindow()
@@ -291,7 +170,6 @@ private:
     std::FILE* m_out;
     std::FILE* m_err;
     const QString m_outputPath;
-    QString m_package; // empty: no package
 };
 
 } // namespace

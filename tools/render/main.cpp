@@ -66,8 +66,7 @@ int main(int argc, char* argv[])
     case VTLQtTools::ParseResult::Error:
         std::fprintf(stderr, "vtlq-render: %s\n%s", error.toUtf8().constData(), kUsage);
         return VTLQtTools::kRenderUsageError;
-    case VTLQtTools::ParseResult::Run:
-        break;
+    case VTLQtTools::ParseResult::Run: break;
     }
     return VTLQtTools::renderDescription(options, stdout, stderr);
 }

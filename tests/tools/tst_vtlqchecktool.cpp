@@ -1,0 +1,211 @@
+// vtlq-check run on small skin folders and packages, one per kind of problem: the exact
+// report lines and the exit code.
+#include "VTLQTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+const QByteArray kSheet = R"({"style": [
+ {"name": "btn", "type": 1, "clr": "ffffff"},
+ {"name": "title", "type": 2, "clr": "202020", "size": 12}
+]})";
+
+// A description with one button whose element is `element` (one line, at line 2).
+QByteArray window(const QByteArray& element)
+{
+    return "{\"w\": 100, \"h\": 50, \"elements\": [\n" + element + "\n]}";
+}
+
+const QByteArray kButton = R"({"type": "qtbutton", "name": "ok", "x": 0, "y": 0, "w": 40, "h": 20})";
+
+} // namespace
+
+class TestCheckTool : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderSkins_data();
+    void folderSkins();
+    void packageEntries_data();
+    void packageEntries();
+
+private:
+    void writeFiles(const QString& folder, const Files& files);
+    int run(const QStringList& arguments, QString& output);
+};
+
+void TestCheckTool::writeFiles(const QString& folder, const Files& files)
+{
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        const QString path = QDir(folder).filePath(file.key());
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.value());
+    }
+}
+
+int TestCheckTool::run(const QStringList& arguments, QString& output)
+{
+    QProcess process;
+    process.start(QStringLiteral(VTLQ_CHECK_TOOL), arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    output = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode();
+}
+
+void TestCheckTool::folderSkins_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lines"); // "{dir}" stands for the folder
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList none;
+    QTest::newRow("clean skin") << window(kButton) << kSheet << none << QStringList() << 0;
+    QTest::newRow("undefined image style")
+        << window(R"({"type": "qtbutton", "style": [["btm", 0, 0]]})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
+        << 1;
+    QTest::newRow("image style in a font slot")
+        << window(R"({"type": "qtbutton", "style": [["btn", 0, 4]]})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: "btn" is an image style, but this slot takes a font style; ignored)"}
+        << 1;
+    QTest::newRow("slot the control does not read")
+        << window(R"({"type": "qtlabel", "style": [["title", 0, 1]]})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:31: elements[0].style[0]: error: "qtlabel" reads no style slot 1; ignored)"}
+        << 1;
+    QTest::newRow("near-miss type")
+        << window(R"({"type": "qtgroupbx"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:10: elements[0].type: error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
+        << 1;
+    QTest::newRow("unknown element key")
+        << window(R"({"type": "qtbutton", "nmae": "ok"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae: error: unknown key "nmae" (did you mean "name"?); ignored)"}
+        << 1;
+    QTest::newRow("unknown attr key")
+        << window(R"({"type": "qtbutton", "attr": {"txtx": 1}})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"}
+        << 1;
+    QTest::newRow("wrong JSON type")
+        << window(R"({"type": "qtbutton", "w": "40"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}
+        << 1;
+    QTest::newRow("unknown style key")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "colr": "ffffff"}]})") << none
+        << QStringList{R"({dir}/style.json:1:47: style[0].colr: error: unknown key "colr" (did you mean "clr"?); ignored)"}
+        << 1;
+    QTest::newRow("colour with #")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "#1a365d"}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
+        << 1;
+    QTest::newRow("margin of two integers")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "margin": [1, 2]}]})") << none
+        << QStringList{R"({dir}/style.json:1:49: style[0].margin: error: expected four integers [top, right, bottom, left]; ignored)"}
+        << 1;
+    QTest::newRow("image that resolves to nothing")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/nothere.png"}]})")
+        << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/nothere.png" resolves to nothing: not in the package, no loose file "images/nothere.png" or "images/images/nothere.png")"}
+        << 1;
+    QTest::newRow("nine-patch margins beyond the image")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/dot.png", "margin": [2, 3, 2, 3]}]})")
+        << none
+        << QStringList{R"({dir}/style.json:1:74: style[0].margin: error: nine-patch margins (6 across, 4 down) exceed the image "images/dot.png" (4x4))"}
+        << 1;
+    QTest::newRow("partly outside the parent")
+        << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (80, 0, 40x20) lies partly outside its "
+                       "parent (100x50)"}
+        << 0;
+    QTest::newRow("wholly outside, --strict")
+        << window(R"({"type": "qtbutton", "x": 200, "y": 0, "w": 40, "h": 20})") << kSheet << QStringList{"--strict"}
+        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (200, 0, 40x20) lies wholly outside its "
+                       "parent (100x50)"}
+        << 1;
+    QTest::newRow("zero height")
+        << window(R"({"type": "qtbutton", "h": 0})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:27: elements[0].h: warning: the control's height is 0; it cannot be seen"}
+        << 0;
+    QTest::newRow("UTF-8 caption")
+        << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
+        << QStringList{QString::fromUtf8(
+               "{dir}/Main.json:2:39: elements[0].attr.text: warning: text is multi-byte UTF-8, but "
+               "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; save the description in "
+               "GBK")}
+        << 0;
+    QTest::newRow("byte-order mark")
+        << "\xEF\xBB\xBF" + window(kButton) << kSheet << none
+        << QStringList{"{dir}/Main.json:1:1: (root): error: the file starts with a UTF-8 byte-order mark, which the "
+                       "library's JSON parser rejects; save it without one"}
+        << 1;
+    QTest::newRow("syntax error")
+        << QByteArray("{\"w\": 100,\n \"h\" 50}") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:6: (root): error: not valid JSON: Missing ':' after object member name"} << 1;
+}
+
+void TestCheckTool::folderSkins()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lines);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir folder;
+    QImage dot(4, 4, QImage::Format_ARGB32);
+    dot.fill(Qt::red);
+    QDir().mkpath(folder.filePath(QStringLiteral("images")));
+    QVERIFY(dot.save(folder.filePath(QStringLiteral("images/dot.png"))));
+    writeFiles(folder.path(), {{"style.json", sheet}, {"Main.json", description}});
+
+    QString output;
+    QCOMPARE(run(options + QStringList{"--dir", folder.path(), "Main.json"}, output), exitCode);
+    lines.replaceInStrings(QStringLiteral("{dir}"), folder.path());
+    const QStringList reported = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(reported, lines);
+}
+
+void TestCheckTool::packageEntries_data()
+{
+    QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<QStringList>("lines"); // "{pkg}" stands for the package
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("directory entry, as zip -r writes it") << QByteArray("images/") << QStringList() << 0;
+    QTest::newRow("name stored with a backslash")
+        << QByteArray("images\\a.txt")
+        << QStringList{R"({pkg}: error: entry "images\a.txt": stored with "\"; lookups read "\" as "/" and never find it: store the name with "/")"}
+        << 1;
+}
+
+void TestCheckTool::packageEntries()
+{
+    QFETCH(QByteArray, entryName);
+    QFETCH(QStringList, lines);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir folder;
+    const QString package = folder.filePath(QStringLiteral("skin.data"));
+    const QByteArray data = entryName.endsWith('/') ? QByteArray() : QByteArray("text");
+    QVERIFY(VTLQTest::writeZip(
+        package, {{"style.json", kSheet, true}, {"Main.json", window(kButton), true}, {entryName, data, false}}));
+    QString output;
+    QCOMPARE(run({"--package", package, "Main.json"}, output), exitCode);
+    lines.replaceInStrings(QStringLiteral("{pkg}"), package);
+    QCOMPARE(output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+}
+
+QTEST_MAIN(TestCheckTool)
+#include "tst_vtlqchecktool.moc"

@@ -1,0 +1,76 @@
+#include "VTLQCheckReport.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+
+namespace VTLQtTools {
+
+namespace {
+
+QString severityText(CheckReport::Severity severity)
+{
+    return severity == CheckReport::Error ? QStringLiteral("error") : QStringLiteral("warning");
+}
+
+} // namespace
+
+void CheckReport::beginFile(const QString& displayName, const QByteArray& text, int offsetShift)
+{
+    m_file = displayName;
+    ++m_fileIndex;
+    m_text = text;
+    m_offsetShift = offsetShift;
+}
+
+void CheckReport::add(Severity severity, const Json::Value* value, const QString& path, const QString& message)
+{
+    const int offset = value ? int(value->getOffsetStart()) + m_offsetShift : 0;
+    addAtOffset(severity, offset, path, message);
+}
+
+void CheckReport::addAtOffset(Severity severity, int offset, const QString& path, const QString& message)
+{
+    offset = qBound(0, offset, m_text.size());
+    const int lineStart = offset > 0 ? m_text.lastIndexOf('\n', offset - 1) + 1 : 0;
+    const int line = m_text.left(offset).count('\n') + 1;
+    const int column = offset - lineStart + 1;
+    m_lines.push_back({m_fileIndex, offset,
+                       QStringLiteral("%1:%2:%3: %4: %5: %6")
+                           .arg(m_file)
+                           .arg(line)
+                           .arg(column)
+                           .arg(path.isEmpty() ? QStringLiteral("(root)") : path, severityText(severity), message)});
+    count(severity);
+}
+
+void CheckReport::addForFile(Severity severity, const QString& file, const QString& message)
+{
+    // In the order reported among the files around it.
+    m_lines.push_back({++m_fileIndex, -1, QStringLiteral("%1: %2: %3").arg(file, severityText(severity), message)});
+    count(severity);
+}
+
+QStringList CheckReport::lines() const
+{
+    QVector<Line> sorted = m_lines;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Line& a, const Line& b) {
+        return a.file != b.file ? a.file < b.file : a.offset < b.offset;
+    });
+    QStringList texts;
+    for (const Line& line : sorted)
+        texts << line.text;
+    return texts;
+}
+
+int CheckReport::exitCode(bool strict) const
+{
+    return m_errors > 0 || (strict && m_warnings > 0) ? 1 : 0;
+}
+
+void CheckReport::count(Severity severity)
+{
+    ++(severity == Error ? m_errors : m_warnings);
+}
+
+} // namespace VTLQtTools

@@ -1,0 +1,413 @@
+#include "VTLQDescriptionCheck.h"
+
+#include "IVTLQControlBase.h"
+#include "VTLQCheckReport.h"
+#include "VTLQControlBaseImpl.h"
+#include "VTLQControlRegistry.h"
+#include "VTLQImageLookup.h"
+#include "VTLQJson.h"
+#include "VTLQJsonKinds.h"
+#include "VTLQLimits.h"
+#include "VTLQNearNames.h"
+#include "VTLQResourceManager.h"
+#include "VTLQTextDecoding.h"
+
+#include <QTextCodec>
+#include <QWidget>
+
+#include <json/value.h>
+
+#include <map>
+#include <memory>
+
+namespace VTLQtTools {
+
+namespace {
+
+using namespace VTLQtLib;
+
+constexpr CheckReport::Severity kError = CheckReport::Error;
+constexpr CheckReport::Severity kWarning = CheckReport::Warning;
+
+// What the loader and the control base read, with the JSON type they accept.
+const KeyKind kRootKeys[] = {
+    {"w", Kind::Int},        {"h", Kind::Int},          {"trans", Kind::Bool}, {"drag", Kind::Bool},
+    {"resize", Kind::Bool},  {"minH", Kind::Int},       {"minW", Kind::Int},   {"onlyDragCaption", Kind::Bool},
+    {"captionH", Kind::Int}, {"elements", Kind::Array},
+};
+
+const KeyKind kElementKeys[] = {
+    {"type", Kind::String}, {"name", Kind::String},   {"tooltip", Kind::String}, {"visibility", Kind::Bool},
+    {"enable", Kind::Bool}, {"layout", Kind::Object}, {"x", Kind::Int},          {"y", Kind::Int},
+    {"w", Kind::Int},       {"h", Kind::Int},         {"attr", Kind::Object},    {"style", Kind::Array},
+    {"child", Kind::Array},
+};
+
+QStringList registeredTypes()
+{
+    QStringList names;
+    for (const auto& entry : VTLQControlRegistry::instance().types())
+        names << QString::fromStdString(entry.first);
+    return names;
+}
+
+// A registered name that differs from `type` only in letter case, or an empty text.
+QString caseTwin(const QString& type)
+{
+    for (const QString& name : registeredTypes()) {
+        if (name.compare(type, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+// The "style" slots and "attr" keys a control type reads, taken from the tables of a
+// control built for the purpose.
+struct ControlTables {
+    VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
+    QStringList attributeKeys;
+    bool known = false;
+};
+
+ControlTables tablesOf(const std::string& type)
+{
+    ControlTables tables;
+    const auto& creators = VTLQControlRegistry::instance().types();
+    const auto creator = creators.find(type);
+    if (creator == creators.end())
+        return tables;
+    const std::unique_ptr<QWidget> widget(creator->second());
+    IVTLQControlBase* control = controlOf(widget.get());
+    if (!control || !control->impl())
+        return tables;
+    tables.styleSlots = control->impl()->styleSlots();
+    for (const VTLQAttributeKey& row : control->impl()->attributes())
+        tables.attributeKeys << QString::fromLatin1(row.key);
+    tables.known = true;
+    return tables;
+}
+
+// Text whose bytes are multi-byte UTF-8: captions are decoded as GBK, so it shows garbled.
+bool isMultiByteUtf8(const std::string& bytes)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii)
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.data(), int(bytes.size()), &state);
+    return state.invalidChars == 0;
+}
+
+class DescriptionCheck {
+public:
+    DescriptionCheck(bool haveStyleSheet, CheckReport& report) : m_haveStyleSheet(haveStyleSheet), m_report(report) {}
+
+    void run(const Json::Value& root)
+    {
+        if (!root.isObject()) {
+            add(kError, root, QString(),
+                QStringLiteral("expected an object, found %1; nothing is built").arg(found(root)));
+            return;
+        }
+        checkKeys(root, QString(), kRootKeys);
+        for (const char* key : {"w", "h", "captionH"})
+            checkWindowExtent(root, key);
+        const Json::Value* elements = jsonMember(root, "elements");
+        if (!elements)
+            add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
+        else if (elements->isArray())
+            checkList(*elements, QStringLiteral("elements"), 0, extentOf(root));
+    }
+
+private:
+    void add(CheckReport::Severity severity, const Json::Value& value, const QString& path, const QString& message)
+    {
+        m_report.add(severity, &value, path, message);
+    }
+
+    static QString join(const QString& path, const QString& key)
+    {
+        return path.isEmpty() ? key : path + QLatin1Char('.') + key;
+    }
+
+    static QString join(const QString& path, const char* key) { return join(path, QString::fromLatin1(key)); }
+
+    // The explicit "w" and "h" of an object; invalid when either is missing.
+    static QSize extentOf(const Json::Value& object)
+    {
+        int width = -1;
+        int height = -1;
+        return jsonReadInt(object, "w", width) && jsonReadInt(object, "h", height) ? QSize(width, height) : QSize();
+    }
+
+    // Members of the wrong JSON type, and members nothing reads.
+    template <std::size_t N>
+    void checkKeys(const Json::Value& object, const QString& path, const KeyKind (&table)[N])
+    {
+        QStringList known;
+        for (const KeyKind& entry : table)
+            known << QString::fromLatin1(entry.key);
+        for (const std::string& key : object.getMemberNames()) {
+            const QString name = QString::fromStdString(key);
+            const Json::Value& value = object[key];
+            const int row = int(known.indexOf(name));
+            if (row < 0)
+                add(kError, value, join(path, name),
+                    QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMean(name, known)));
+            else if (!hasKind(value, table[row].kind))
+                add(kError, value, join(path, name),
+                    QStringLiteral("expected %1, found %2; ignored").arg(expected(table[row].kind), found(value)));
+        }
+    }
+
+    void checkWindowExtent(const Json::Value& root, const char* key)
+    {
+        int extent = 0;
+        if (jsonReadInt(root, key, extent) && (extent < 0 || extent > kMaxWindowExtent))
+            add(kWarning, root[key], QLatin1String(key),
+                QStringLiteral("%1 is outside 0 to %2; ignored").arg(extent).arg(kMaxWindowExtent));
+    }
+
+    void checkList(const Json::Value& list, const QString& path, int depth, const QSize& parentExtent)
+    {
+        const Json::ArrayIndex count = list.size();
+        if (count > Json::ArrayIndex(kMaxChildrenPerParent))
+            add(kWarning, list, path,
+                QStringLiteral("%1 elements; only the first %2 are built").arg(count).arg(kMaxChildrenPerParent));
+        for (Json::ArrayIndex i = 0; i < count && i < Json::ArrayIndex(kMaxChildrenPerParent); ++i)
+            checkElement(list[i], QStringLiteral("%1[%2]").arg(path).arg(i), depth, parentExtent);
+    }
+
+    bool withinLimits(const Json::Value& element, const QString& path, int depth)
+    {
+        if (depth >= kMaxElementDepth) {
+            add(kWarning, element, path,
+                QStringLiteral("nested deeper than %1 elements; skipped with its children").arg(kMaxElementDepth));
+            return false;
+        }
+        if (++m_elements > kMaxElementsPerDescription) {
+            if (m_elements == kMaxElementsPerDescription + 1)
+                add(kWarning, element, path,
+                    QStringLiteral("more than %1 elements in the description; this one and all later ones are skipped")
+                        .arg(kMaxElementsPerDescription));
+            return false;
+        }
+        return true;
+    }
+
+    void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent)
+    {
+        if (!element.isObject()) {
+            add(kError, element, path,
+                QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));
+            return;
+        }
+        if (!withinLimits(element, path, depth))
+            return;
+        checkKeys(element, path, kElementKeys);
+        checkControlExtent(element, path, "w");
+        checkControlExtent(element, path, "h");
+        checkGeometry(element, path, parentExtent);
+        checkText(element, "tooltip", join(path, "tooltip"));
+        if (!checkType(element, path))
+            return;
+        checkStyles(element, path);
+        checkAttributes(element, path);
+        checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element));
+    }
+
+    const ControlTables& tablesFor(const std::string& type)
+    {
+        auto found = m_tables.find(type);
+        if (found == m_tables.end())
+            found = m_tables.emplace(type, tablesOf(type)).first;
+        return found->second;
+    }
+
+    void checkStyles(const Json::Value& element, const QString& path)
+    {
+        const std::string type = element["type"].asString();
+        const ControlTables& tables = tablesFor(type);
+        const Json::Value& styles = jsonArray(element, "style");
+        for (Json::ArrayIndex i = 0; i < styles.size(); ++i) {
+            const QString entryPath = QStringLiteral("%1[%2]").arg(join(path, "style")).arg(i);
+            QString name;
+            int slot = 0;
+            if (!readStyleEntry(styles[i], name, slot))
+                add(kError, styles[i], entryPath,
+                    QStringLiteral("expected [style name, 0, slot], found %1; ignored").arg(found(styles[i])));
+            else if (tables.known && !tableReadsSlot(tables.styleSlots, slot))
+                add(kError, styles[i], entryPath,
+                    QStringLiteral("\"%1\" reads no style slot %2; ignored")
+                        .arg(QString::fromStdString(type))
+                        .arg(slot));
+            else if (tables.known && m_haveStyleSheet)
+                checkStyleName(styles[i], entryPath, tables.styleSlots, name, slot);
+        }
+    }
+
+    // The slot's rows say whether it takes an image style, a font style or both.
+    void checkStyleName(const Json::Value& entry, const QString& path, const VTLQStyleSlotTable& table,
+                        const QString& name, int slot)
+    {
+        bool wantsImage = false;
+        bool wantsFont = false;
+        for (const VTLQStyleSlot& row : table) {
+            wantsImage = wantsImage || (row.matches(slot) && row.images);
+            wantsFont = wantsFont || (row.matches(slot) && row.fonts);
+        }
+        const VTLQResourceManager& resources = VTLQResourceManager::instance();
+        VTLQImageStyle image;
+        VTLQFontStyle font;
+        if (wantsImage && !resources.findImageStyle(name, image))
+            add(kError, entry[0], path + QStringLiteral("[0]"),
+                undefinedStyle(name, QStringLiteral("image"), resources.imageStyles().keys(),
+                               resources.fontStyles().contains(name) ? QStringLiteral("a font style") : QString()));
+        else if (wantsFont && !wantsImage && !resources.findFontStyle(name, font))
+            add(kError, entry[0], path + QStringLiteral("[0]"),
+                undefinedStyle(name, QStringLiteral("font"), resources.fontStyles().keys(),
+                               resources.imageStyles().contains(name) ? QStringLiteral("an image style") : QString()));
+    }
+
+    // `kind` is "image" or "font"; `otherKind` names what the name is instead, when anything.
+    static QString undefinedStyle(const QString& name, const QString& kind, const QStringList& defined,
+                                  const QString& otherKind)
+    {
+        if (!otherKind.isEmpty())
+            return QStringLiteral("\"%1\" is %2, but this slot takes %3 %4 style; ignored")
+                .arg(name, otherKind, kind == QLatin1String("image") ? QStringLiteral("an") : QStringLiteral("a"),
+                     kind);
+        return QStringLiteral("style.json defines no %1 style \"%2\"%3; ignored")
+            .arg(kind, name, didYouMean(name, defined));
+    }
+
+    void checkAttributes(const Json::Value& element, const QString& path)
+    {
+        const std::string type = element["type"].asString();
+        const ControlTables& tables = tablesFor(type);
+        const Json::Value* attr = jsonMember(element, "attr");
+        if (!attr || !attr->isObject())
+            return;
+        for (const std::string& key : attr->getMemberNames()) {
+            const QString name = QString::fromStdString(key);
+            const QString keyPath = join(join(path, "attr"), name);
+            if (tables.known && !tables.attributeKeys.contains(name)) {
+                add(kError, (*attr)[key], keyPath,
+                    QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored")
+                        .arg(QString::fromStdString(type), didYouMean(name, tables.attributeKeys)));
+                continue;
+            }
+            checkAttributeValue((*attr)[key], keyPath);
+        }
+    }
+
+    // An attribute naming an image file must resolve; other texts are captions.
+    void checkAttributeValue(const Json::Value& value, const QString& path)
+    {
+        if (!value.isString())
+            return;
+        const QString text = QString::fromUtf8(value.asCString());
+        if (!ImageLookup::looksLikeImagePath(text)) {
+            checkTextValue(value, path);
+            return;
+        }
+        const QString problem = ImageLookup::problem(text);
+        if (!problem.isEmpty())
+            add(kError, value, path, problem);
+    }
+
+    void checkText(const Json::Value& object, const char* key, const QString& path)
+    {
+        const Json::Value* value = jsonMember(object, key);
+        if (value && value->isString())
+            checkTextValue(*value, path);
+    }
+
+    void checkTextValue(const Json::Value& value, const QString& path)
+    {
+        const std::string bytes = value.asString();
+        if (isMultiByteUtf8(bytes))
+            add(kWarning, value, path,
+                QStringLiteral("text is multi-byte UTF-8, but captions are decoded as GBK: it shows as \"%1\"; "
+                               "save the description in GBK")
+                    .arg(decodeText(bytes.c_str())));
+    }
+
+    void checkControlExtent(const Json::Value& element, const QString& path, const char* key)
+    {
+        int extent = 0;
+        if (!jsonReadInt(element, key, extent))
+            return;
+        if (extent < 0 || extent > kMaxControlExtent)
+            add(kWarning, element[key], join(path, key),
+                QStringLiteral("%1 is outside 0 to %2; clamped").arg(extent).arg(kMaxControlExtent));
+        else if (extent == 0)
+            add(kWarning, element[key], join(path, key),
+                QStringLiteral("the control's %1 is 0; it cannot be seen")
+                    .arg(QLatin1String(key) == QLatin1String("w") ? QStringLiteral("width")
+                                                                  : QStringLiteral("height")));
+    }
+
+    // Fixed geometry (no "layout") against the parent's fixed size.
+    void checkGeometry(const Json::Value& element, const QString& path, const QSize& parentExtent)
+    {
+        int x = 0;
+        int y = 0;
+        const QSize size = extentOf(element);
+        if (jsonHas(element, "layout") || !parentExtent.isValid() || !size.isValid() || size.isEmpty() ||
+            !jsonReadInt(element, "x", x) || !jsonReadInt(element, "y", y))
+            return;
+        const QRect rect(QPoint(x, y), size);
+        const QRect parent(QPoint(0, 0), parentExtent);
+        if (parent.contains(rect))
+            return;
+        add(kWarning, element, path,
+            QStringLiteral("the control (%1, %2, %3x%4) lies %5 outside its parent (%6x%7)")
+                .arg(x)
+                .arg(y)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(parent.intersects(rect) ? QStringLiteral("partly") : QStringLiteral("wholly"))
+                .arg(parentExtent.width())
+                .arg(parentExtent.height()));
+    }
+
+    // False when the loader skips the element and its children.
+    bool checkType(const Json::Value& element, const QString& path)
+    {
+        const Json::Value* value = jsonMember(element, "type");
+        if (!value) {
+            add(kError, element, path, QStringLiteral("no \"type\"; skipped with its children"));
+            return false;
+        }
+        if (!value->isString())
+            return false; // said by checkKeys
+        const std::string type = value->asString();
+        // Scroll bar elements belong to the control that holds them; the loader builds none.
+        if (type == "qtscrollbar")
+            return false;
+        if (VTLQControlRegistry::instance().isRegistered(type.c_str()))
+            return true;
+        const QString name = QString::fromStdString(type);
+        const QString twin = caseTwin(name);
+        add(kError, *value, join(path, "type"),
+            QStringLiteral("unknown type \"%1\"%2; skipped with its children")
+                .arg(name, twin.isEmpty() ? didYouMean(name, registeredTypes())
+                                          : QStringLiteral(" (names are case-sensitive: \"%1\"?)").arg(twin)));
+        return false;
+    }
+
+    const bool m_haveStyleSheet;
+    CheckReport& m_report;
+    int m_elements = 0;
+    std::map<std::string, ControlTables> m_tables;
+};
+
+} // namespace
+
+void checkDescription(const Json::Value& root, bool haveStyleSheet, CheckReport& report)
+{
+    DescriptionCheck(haveStyleSheet, report).run(root);
+}
+
+} // namespace VTLQtTools

@@ -1,0 +1,172 @@
+#include "VTLQSkinCheck.h"
+
+#include "VTLQDescriptionCheck.h"
+#include "VTLQDescriptionLoader.h"
+#include "VTLQFolderPackage.h"
+#include "VTLQPackageDoctor.h"
+#include "VTLQResourceManager.h"
+#include "VTLQStyleSheetCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <json/reader.h>
+
+namespace VTLQtTools {
+
+namespace {
+
+using VTLQtLib::VTLQResourceManager;
+
+constexpr CheckReport::Severity kError = CheckReport::Error;
+constexpr CheckReport::Severity kWarning = CheckReport::Warning;
+
+const char kDefaultPackage[] = "Panoptra.data";
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool isDirectoryEntry(const QString& storedName)
+{
+    return storedName.endsWith(QLatin1Char('/')) || storedName.endsWith(QLatin1Char('\\'));
+}
+
+} // namespace
+
+SkinCheck::LoadResult SkinCheck::load(const SkinSource& source)
+{
+    m_folder = source.folder;
+    if (!m_folder.isEmpty() && (!QFileInfo(m_folder).isDir() || !QDir::setCurrent(m_folder))) {
+        m_report.addForFile(kError, QStringLiteral("--dir %1").arg(m_folder), QStringLiteral("no such folder"));
+        return Unreadable;
+    }
+    if (!source.packagePath.isEmpty())
+        return loadPackage(source.packagePath);
+    if (QFileInfo::exists(QLatin1String(kDefaultPackage)))
+        return loadPackage(QLatin1String(kDefaultPackage));
+    if (m_folder.isEmpty() || !QFileInfo::exists(QStringLiteral("style.json")))
+        return Loaded;
+    // The folder itself is the skin, packed as the build packs its sources.
+    QTemporaryFile packed(QDir::temp().filePath(QStringLiteral("vtlq-skin-XXXXXX.data")));
+    if (!packed.open() || packed.write(packFolder(QStringLiteral("."))) < 0 || !packed.flush()) {
+        m_report.addForFile(kError, m_folder, QStringLiteral("cannot pack the folder: ") + packed.errorString());
+        return Unreadable;
+    }
+    m_folderPacked = true;
+    const LoadResult result = loadPackage(packed.fileName());
+    m_packageName = m_folder;
+    return result;
+}
+
+SkinCheck::LoadResult SkinCheck::loadPackage(const QString& path)
+{
+    m_packageName = path;
+    const QString unreadable = unreadableReason(path);
+    if (!unreadable.isEmpty()) {
+        m_report.addForFile(kError, path, unreadable);
+        return Unreadable;
+    }
+    VTLQResourceManager& resources = VTLQResourceManager::instance();
+    resources.loadPackage(path);
+    const QString failure = resources.lastReport().failure;
+    if (resources.files().empty() && !failure.isEmpty()) {
+        m_report.addForFile(kError, path, QStringLiteral("not a resource package: ") + failure);
+        return Unreadable;
+    }
+    reportPackage();
+    return checkStyleSheet() ? Loaded : SheetInvalid;
+}
+
+// What loading left out; ordinary directory entries (as "zip -r" writes them) are no problem.
+void SkinCheck::reportPackage()
+{
+    const VTLQResourceManager& resources = VTLQResourceManager::instance();
+    const VTLQtLib::VTLQPackageReport& report = resources.lastReport();
+    for (const auto& entry : report.skippedEntries) {
+        if (!isDirectoryEntry(entry.storedName))
+            m_report.addForFile(kWarning, m_packageName,
+                                QStringLiteral("entry \"%1\" not loaded: %2").arg(entry.storedName, entry.reason));
+    }
+    for (const auto& entry : report.damagedEntries)
+        m_report.addForFile(kError, m_packageName,
+                            QStringLiteral("entry \"%1\" %2").arg(entry.storedName, entry.reason));
+    for (const auto& file : resources.files()) {
+        if (file.first.find('\\') != std::string::npos)
+            m_report.addForFile(
+                kError, m_packageName,
+                QStringLiteral("entry \"%1\": stored with \"\\\"; lookups read \"\\\" as \"/\" and never "
+                               "find it: store the name with \"/\"")
+                    .arg(QString::fromStdString(file.first)));
+    }
+}
+
+QString SkinCheck::displayNameOf(const QString& entry) const
+{
+    if (m_folderPacked)
+        return QDir(m_folder).filePath(entry);
+    return m_packageName + QLatin1Char(':') + entry;
+}
+
+// False when the package's style sheet is not valid JSON.
+bool SkinCheck::checkStyleSheet()
+{
+    const char* bytes = nullptr;
+    int length = 0;
+    if (!VTLQResourceManager::instance().fileData(QStringLiteral("style.json"), bytes, length)) {
+        m_report.addForFile(kWarning, m_packageName,
+                            QStringLiteral("no style.json; controls keep their built-in looks"));
+        return true;
+    }
+    Json::Value root;
+    if (!parse(QByteArray(bytes, length), displayNameOf(QStringLiteral("style.json")), root))
+        return false;
+    m_haveStyleSheet = true;
+    VTLQtTools::checkStyleSheet(root, m_report);
+    return true;
+}
+
+// Parses as the library does (comments allowed), after a byte-order mark, which is reported.
+bool SkinCheck::parse(const QByteArray& text, const QString& displayName, Json::Value& root)
+{
+    const int shift = text.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    m_report.beginFile(displayName, text, shift);
+    if (shift > 0)
+        m_report.addAtOffset(kError, 0, QString(),
+                             QStringLiteral("the file starts with a UTF-8 byte-order mark, which the library's JSON "
+                                            "parser rejects; save it without one"));
+    Json::Reader reader;
+    if (reader.parse(text.constData() + shift, text.constData() + text.size(), root, false))
+        return true;
+    const std::vector<Json::Reader::StructuredError> errors = reader.getStructuredErrors();
+    for (const auto& error : errors)
+        m_report.addAtOffset(kError, int(error.offset_start) + shift, QString(),
+                             QStringLiteral("not valid JSON: ") + QString::fromStdString(error.message));
+    return false;
+}
+
+QString SkinCheck::whereLooked(const QString& name) const
+{
+    const QString folder = QDir::currentPath();
+    return m_packageName.isEmpty() ? QStringLiteral("no package; no non-empty file \"%1\" in %2").arg(name, folder)
+                                   : QStringLiteral("not in the package %1, and no non-empty file of that name in %2")
+                                         .arg(m_packageName, folder);
+}
+
+SkinCheck::DescriptionResult SkinCheck::checkDescription(const QString& name)
+{
+    QByteArray text;
+    if (!VTLQtLib::readWindowDescription(name, text)) {
+        m_report.addForFile(kError, name, QStringLiteral("window description not found: ") + whereLooked(name));
+        return NotFound;
+    }
+    const char* bytes = nullptr;
+    int length = 0;
+    const bool packaged = VTLQResourceManager::instance().fileData(name, bytes, length);
+    const QString displayName = packaged ? displayNameOf(name) : QDir(m_folder).filePath(name);
+    Json::Value root;
+    if (!parse(text, displayName, root))
+        return NotJson;
+    VTLQtTools::checkDescription(root, m_haveStyleSheet, m_report);
+    return Checked;
+}
+
+} // namespace VTLQtTools
