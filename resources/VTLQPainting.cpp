@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTextOption>
+#include <QtMath>
 
 #include <cstdint>
 #include <cstdlib>
@@ -78,10 +79,23 @@ void drawFill(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
     }
 }
 
+// Image variants are chosen by the device's pixel ratio rounded up: a 1.5 screen gets @2x images.
+int deviceScale(QPainter* painter)
+{
+    return painter->device() ? qCeil(painter->device()->devicePixelRatioF()) : 1;
+}
+
+// Source rectangles are given in the image's logical pixels; a 2x image holds twice as many.
+QRect devicePixels(const QImage& image, const QRect& source)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    return ratio == 1 ? source : QRect(source.topLeft() * ratio, source.size() * ratio);
+}
+
 void drawPiece(QPainter* painter, const QImage& image, const QRect& target, const QRect& source)
 {
     if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
-        painter->drawImage(target, image, source);
+        painter->drawImage(target, image, devicePixels(image, source));
 }
 
 // The source rectangle of a tiled centre as a pixmap, kept in QPixmapCache between paints.
@@ -107,24 +121,25 @@ void drawCentre(QPainter* painter, const VTLQImageStyle& style, const QImage& im
     if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
     if (!style.repeatCenter) {
-        painter->drawImage(target, image, source);
+        painter->drawImage(target, image, devicePixels(image, source));
         return;
     }
     // One tiled-pixmap call instead of a loop of tiles: a 1x1 tile over a large control
     // would otherwise cost seconds per paint. Tiles start at the target's top-left corner.
-    painter->drawTiledPixmap(target, centreTile(image, source));
+    painter->drawTiledPixmap(target, centreTile(image, devicePixels(image, source)));
 }
 
 void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
 {
     if (rect.width() == 0 || rect.height() == 0)
         return;
-    const QImage* imagePtr = VTLQResourceManager::instance().image(style.imageName);
+    const QImage* imagePtr = VTLQResourceManager::instance().image(style.imageName, deviceScale(painter));
     if (!imagePtr || imagePtr->isNull())
         return;
     const QImage& image = *imagePtr;
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
-    const int iw = image.width(), ih = image.height();
+    const int ratio = qRound(image.devicePixelRatio());
+    const int iw = image.width() / ratio, ih = image.height() / ratio;
     const int L = style.marginLeft, R = style.marginRight, T = style.marginTop, B = style.marginBottom;
 
     if (T)
@@ -143,8 +158,7 @@ void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& 
         drawPiece(painter, image, QRect(x, y + h - B, L, B), QRect(0, ih - B, L, B));
     if (B && R)
         drawPiece(painter, image, QRect(x + w - R, y + h - B, R, B), QRect(iw - R, ih - B, R, B));
-    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B),
-               QRect(L, T, iw - L - R, ih - T - B));
+    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B), QRect(L, T, iw - L - R, ih - T - B));
 }
 
 void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect)
@@ -201,11 +215,12 @@ void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlaceme
 {
     if (!painter || imageName.isEmpty())
         return;
-    const QImage* image = VTLQResourceManager::instance().image(imageName);
+    const QImage* image = VTLQResourceManager::instance().image(imageName, deviceScale(painter));
     if (!image || image->width() == 0 || image->height() == 0)
         return;
-    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width());
-    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height());
+    const int ratio = qRound(image->devicePixelRatio());
+    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width() / ratio);
+    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height() / ratio);
     painter->drawImage(QPoint(x + placement.x, y + placement.y), *image);
 }
 

@@ -44,16 +44,11 @@ bool hasKind(const Json::Value& value, Kind kind)
     int number = 0;
     bool flag = false;
     switch (kind) {
-    case Kind::Int:
-        return jsonToInt(value, number);
-    case Kind::Bool:
-        return jsonToBool(value, flag);
-    case Kind::String:
-        return value.isString();
-    case Kind::Object:
-        return value.isObject();
-    case Kind::Array:
-        return value.isArray();
+    case Kind::Int: return jsonToInt(value, number);
+    case Kind::Bool: return jsonToBool(value, flag);
+    case Kind::String: return value.isString();
+    case Kind::Object: return value.isObject();
+    case Kind::Array: return value.isArray();
     }
     return false;
 }
@@ -61,16 +56,11 @@ bool hasKind(const Json::Value& value, Kind kind)
 QString expected(Kind kind)
 {
     switch (kind) {
-    case Kind::Int:
-        return QStringLiteral("an integer");
-    case Kind::Bool:
-        return QStringLiteral("a boolean");
-    case Kind::String:
-        return QStringLiteral("a string");
-    case Kind::Object:
-        return QStringLiteral("an object");
-    case Kind::Array:
-        return QStringLiteral("an array");
+    case Kind::Int: return QStringLiteral("an integer");
+    case Kind::Bool: return QStringLiteral("a boolean");
+    case Kind::String: return QStringLiteral("a string");
+    case Kind::Object: return QStringLiteral("an object");
+    case Kind::Array: return QStringLiteral("an array");
     }
     return QString();
 }
@@ -78,21 +68,14 @@ QString expected(Kind kind)
 QString found(const Json::Value& value)
 {
     switch (value.type()) {
-    case Json::nullValue:
-        return QStringLiteral("null");
+    case Json::nullValue: return QStringLiteral("null");
     case Json::intValue:
-    case Json::uintValue:
-        return QStringLiteral("the integer %1").arg(QString::fromStdString(value.asString()));
-    case Json::realValue:
-        return QStringLiteral("the number %1").arg(value.asDouble());
-    case Json::stringValue:
-        return QStringLiteral("the string \"%1\"").arg(QString::fromStdString(value.asString()));
-    case Json::booleanValue:
-        return QStringLiteral("a boolean");
-    case Json::arrayValue:
-        return QStringLiteral("an array");
-    case Json::objectValue:
-        return QStringLiteral("an object");
+    case Json::uintValue: return QStringLiteral("the integer %1").arg(QString::fromStdString(value.asString()));
+    case Json::realValue: return QStringLiteral("the number %1").arg(value.asDouble());
+    case Json::stringValue: return QStringLiteral("the string \"%1\"").arg(QString::fromStdString(value.asString()));
+    case Json::booleanValue: return QStringLiteral("a boolean");
+    case Json::arrayValue: return QStringLiteral("an array");
+    case Json::objectValue: return QStringLiteral("an object");
     }
     return QString();
 }
@@ -162,7 +145,8 @@ private:
         return path.isEmpty() ? QString::fromLatin1(key) : path + QLatin1Char('.') + QLatin1String(key);
     }
 
-    template <std::size_t N> void checkKinds(const Json::Value& object, const QString& path, const KeyKind (&table)[N])
+    template <std::size_t N>
+    void checkKinds(const Json::Value& object, const QString& path, const KeyKind (&table)[N])
     {
         for (const KeyKind& entry : table) {
             const Json::Value* value = jsonMember(object, entry.key);
