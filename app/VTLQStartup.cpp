@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -14,26 +15,56 @@ namespace {
 
 const char* const kPackageName = "Panoptra.data";
 
+// The platforms that draw nowhere a person could look.
+bool displayAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void printDecodeFailure(const QString& source, const QString& message)
+{
+    std::fprintf(stderr, "panoptra: cannot decode the image in %s: %s\n", source.toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
+}
+
 // The dashboard cannot run without its named elements: say what is missing and where it looked.
 void reportIncompleteDescription(const QStringList& missing)
 {
     const auto& resources = VTLQtLib::VTLQResourceManager::instance();
-    QString message =
-        QStringLiteral("panoptra: cannot build the dashboard: the window description "
-                       "\"MainFrame.json\" (looked for in the resource package \"%1\", then as a "
-                       "loose file) in the working directory \"%2\" lacks the elements: %3.")
+    const QString lack =
+        QStringLiteral("the window description \"MainFrame.json\" (looked for in the resource package \"%1\", then "
+                       "as a loose file) in the working directory \"%2\" lacks the elements: %3.")
             .arg(QString::fromLatin1(kPackageName), QDir::currentPath(), missing.join(QStringLiteral(", ")));
+    QString details;
     if (!resources.lastReport().failure.isEmpty())
-        message += QStringLiteral(" The resource package was not read: %1.").arg(resources.lastReport().failure);
+        details = QStringLiteral("The resource package was not read: %1.").arg(resources.lastReport().failure);
+    const QString summary = QStringLiteral("The dashboard cannot be built: ") + lack;
+    QString message = QStringLiteral("panoptra: cannot build the dashboard: ") + lack;
+    if (!details.isEmpty())
+        message += QLatin1Char(' ') + details;
+    if (displayAvailable())
+        showStartupFailure(summary, details);
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 } // namespace
 
+void showStartupFailure(const QString& summary, const QString& details)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Panoptra"), summary, QMessageBox::Close);
+    box.setObjectName(QStringLiteral("startupFailure"));
+    box.setDetailedText(details);
+    box.exec();
+}
+
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
 {
+    // Qt reads this attribute only while no application object exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     VTLQtLib::initializeLibrary();
     registerApplicationTypes();
+    VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(printDecodeFailure);
     // Without a package every lookup falls back to loose files in the working directory.
     VTLQtLib::VTLQResourceManager::instance().loadPackage(QString::fromLatin1(kPackageName));
     if (hooks.beforeApplication)
@@ -47,6 +78,7 @@ int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
     }
     if (hooks.beforeShow)
         hooks.beforeShow(window);
+    window.fitIntoScreen();
     window.show();
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QSplineSeries>
 
@@ -100,6 +101,8 @@ VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
     m_radMenu1->setChecked(true);
     connect(m_btnClose, SIGNAL(clicked()), this, SLOT(clickedEvent()));
     connect(m_cbkMax, SIGNAL(clicked()), this, SLOT(clickedEvent()));
+    for (QKeySequence::StandardKey key : {QKeySequence::Close, QKeySequence::Quit})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_btnClose, &QPushButton::click);
 
     const QFont titleFont = withDashboardFallback(QFont(QStringLiteral("微软雅黑"), 10));
     fillPieChart(titleFont);
@@ -118,7 +121,8 @@ VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
 }
 
 // The named descendant as T, or null; a missing one is remembered by name.
-template <class T> T* VTLQtPanoptra::child(const char* name)
+template <class T>
+T* VTLQtPanoptra::child(const char* name)
 {
     T* found = findChild<T*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
     if (!found)

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdint>
@@ -85,10 +86,23 @@ void drawFill(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
     }
 }
 
+// Image variants are chosen by the device's pixel ratio rounded up: a 1.5 screen gets @2x images.
+int deviceScale(QPainter* painter)
+{
+    return painter->device() ? qCeil(painter->device()->devicePixelRatioF()) : 1;
+}
+
+// Source rectangles are given in the image's logical pixels; a 2x image holds twice as many.
+QRect devicePixels(const QImage& image, const QRect& source)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    return ratio == 1 ? source : QRect(source.topLeft() * ratio, source.size() * ratio);
+}
+
 void drawPiece(QPainter* painter, const QImage& image, const QRect& target, const QRect& source)
 {
     if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
-        painter->drawImage(target, image, source);
+        painter->drawImage(target, image, devicePixels(image, source));
 }
 
 // The source rectangle of a tiled centre as a pixmap, kept in QPixmapCache between paints.
@@ -114,18 +128,20 @@ void drawCentre(QPainter* painter, const VTLQImageStyle& style, const QImage& im
     if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0)
         return;
     if (!style.repeatCenter) {
-        painter->drawImage(target, image, source);
+        painter->drawImage(target, image, devicePixels(image, source));
         return;
     }
     // One tiled-pixmap call instead of a loop of tiles: a 1x1 tile over a large control
     // would otherwise cost seconds per paint. Tiles start at the target's top-left corner.
-    painter->drawTiledPixmap(target, centreTile(image, source));
+    painter->drawTiledPixmap(target, centreTile(image, devicePixels(image, source)));
 }
 
 void drawNinePatchPieces(QPainter* painter, const VTLQImageStyle& style, const QImage& image, const QRect& rect)
 {
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
-    const int iw = image.width(), ih = image.height();
+    // Margins are in logical pixels: a 2x image holds twice as many device pixels.
+    const int ratio = qRound(image.devicePixelRatio());
+    const int iw = image.width() / ratio, ih = image.height() / ratio;
     // Margins cut no more than the image holds, and a negative margin cuts nothing.
     const int L = std::clamp(style.marginLeft, 0, iw), R = std::clamp(style.marginRight, 0, iw);
     const int T = std::clamp(style.marginTop, 0, ih), B = std::clamp(style.marginBottom, 0, ih);
@@ -146,21 +162,22 @@ void drawNinePatchPieces(QPainter* painter, const VTLQImageStyle& style, const Q
         drawPiece(painter, image, QRect(x, y + h - B, L, B), QRect(0, ih - B, L, B));
     if (B && R)
         drawPiece(painter, image, QRect(x + w - R, y + h - B, R, B), QRect(iw - R, ih - B, R, B));
-    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B),
-               QRect(L, T, iw - L - R, ih - T - B));
+    drawCentre(painter, style, image, QRect(x + L, y + T, w - L - R, h - T - B), QRect(L, T, iw - L - R, ih - T - B));
 }
 
 void drawNinePatch(QPainter* painter, const VTLQImageStyle& style, const QRect& rect)
 {
     if (rect.width() == 0 || rect.height() == 0)
         return;
-    const QImage* image = VTLQResourceManager::instance().image(style.imageName);
+    const int scale = deviceScale(painter);
+    const QImage* image = VTLQResourceManager::instance().image(style.imageName, scale);
     if (!image || image->isNull())
         return;
     const auto drawPieces = [&](QPainter* target, const QRect& area) {
         drawNinePatchPieces(target, style, *image, area);
     };
-    if (!VTLQNinePatchCache::instance().draw(painter, *image, style, rect, drawPieces))
+    // The cache composes at one device pixel per logical pixel.
+    if (scale != 1 || !VTLQNinePatchCache::instance().draw(painter, *image, style, rect, drawPieces))
         drawPieces(painter, rect);
 }
 
@@ -223,11 +240,12 @@ void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlaceme
 {
     if (!painter || imageName.isEmpty())
         return;
-    const QImage* image = VTLQResourceManager::instance().image(imageName);
+    const QImage* image = VTLQResourceManager::instance().image(imageName, deviceScale(painter));
     if (!image || image->width() == 0 || image->height() == 0)
         return;
-    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width());
-    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height());
+    const int ratio = qRound(image->devicePixelRatio());
+    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width() / ratio);
+    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height() / ratio);
     painter->drawImage(QPoint(x + boundedOffset(placement.x), y + boundedOffset(placement.y)), *image);
 }
 

@@ -107,10 +107,7 @@ void drawDefaultImage(QImage& image, bool round, bool marked)
 
 VTLQResourceManager::VTLQResourceManager() = default;
 
-VTLQResourceManager::~VTLQResourceManager()
-{
-    qDeleteAll(m_images);
-}
+VTLQResourceManager::~VTLQResourceManager() = default;
 
 VTLQResourceManager& VTLQResourceManager::instance()
 {
@@ -229,59 +226,98 @@ bool VTLQResourceManager::fileData(const QString& name, const char*& bytes, int&
     return true;
 }
 
-bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out) const
+bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out, QString* error) const
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes)
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes) {
+        *error = QStringLiteral("%1x%2 pixels, more than an image may take").arg(claimed.width()).arg(claimed.height());
         return false;
-    return reader.read(&out);
+    }
+    if (reader.read(&out))
+        return true;
+    *error = reader.errorString();
+    return false;
 }
 
-bool VTLQResourceManager::decodeFile(const QString& path, QImage& out) const
+bool VTLQResourceManager::decodeReporting(const QByteArray& bytes, const QString& source, QImage& decoded)
 {
-    QFile file(path);
+    QString error;
+    if (decode(bytes, decoded, &error))
+        return true;
+    if (m_decodeFailure)
+        m_decodeFailure(source, error);
+    return false;
+}
+
+bool VTLQResourceManager::load(const QString& name, QImage& decoded)
+{
+    const char* bytes = nullptr;
+    int length = 0;
+    const bool inPackage = fileData(name, bytes, length);
+    if (inPackage && decodeReporting(QByteArray::fromRawData(bytes, length),
+                                     QStringLiteral("package \"%1\", entry \"%2\"").arg(m_packageName, name), decoded))
+        return true;
+    QFile file(m_baseDirectory + name);
+    if (!file.exists())
+        file.setFileName(m_baseDirectory + QStringLiteral("images/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return decode(file.readAll(), out);
+        return inPackage;
+    decodeReporting(file.readAll(), QStringLiteral("file \"%1\"").arg(file.fileName()), decoded);
+    return true;
 }
 
-QImage* VTLQResourceManager::remember(const QString& name, QImage decoded)
+QImage* VTLQResourceManager::remember(const ImageKey& key, QImage decoded)
 {
-    if (decoded.width() == 0)
-        return &m_undecodable;
     // Cached in the formats the raster painter draws without converting on every paint.
     const QImage::Format fast = decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (decoded.format() != fast)
+    if (!decoded.isNull() && decoded.format() != fast)
         decoded = decoded.convertToFormat(fast);
-    QImage* image = new QImage(std::move(decoded));
-    m_images.insert(name, image);
-    return image;
+    const QSharedPointer<QImage> image(new QImage(std::move(decoded)));
+    m_images.insert(key, image);
+    return image.data();
 }
 
 QImage* VTLQResourceManager::image(const QString& name)
 {
-    const auto cached = m_images.constFind(name);
+    return image(name, 1);
+}
+
+QImage* VTLQResourceManager::image(const QString& name, int scale)
+{
+    const ImageKey key(name, scale);
+    const auto cached = m_images.constFind(key);
     if (cached != m_images.constEnd())
-        return cached.value();
+        return cached.value().data();
 
-    const char* bytes = nullptr;
-    int length = 0;
     QImage decoded;
-    if (fileData(name, bytes, length) && decode(QByteArray::fromRawData(bytes, length), decoded))
-        return remember(name, decoded);
-
-    QString path = m_baseDirectory + name;
-    if (!QFile::exists(path)) {
-        path = m_baseDirectory + QStringLiteral("images/") + name;
-        if (!QFile::exists(path))
-            return nullptr;
+    for (int variant = qMin(scale, 3); variant >= 2; --variant) {
+        if (load(variantName(name, variant), decoded) && !decoded.isNull()) {
+            decoded.setDevicePixelRatio(variant);
+            return remember(key, std::move(decoded));
+        }
     }
-    decodeFile(path, decoded);
-    return remember(name, decoded);
+    if (scale > 1) {
+        QImage* plain = image(name, 1);
+        if (plain)
+            m_images.insert(key, m_images.value(ImageKey(name, 1)));
+        return plain;
+    }
+    if (!load(name, decoded))
+        return nullptr;
+    return remember(key, std::move(decoded));
+}
+
+QString VTLQResourceManager::variantName(const QString& name, int scale)
+{
+    const int folderEnd = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= folderEnd)
+        dot = name.size();
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
 }
 
 void VTLQResourceManager::createDefaultImages()
@@ -298,11 +334,9 @@ void VTLQResourceManager::createDefaultImages()
         {"IDB_CHECKED", false, true},
     };
     for (const DefaultImage& entry : defaults) {
-        auto* image = new QImage(16, 16, QImage::Format_ARGB32);
+        QSharedPointer<QImage> image(new QImage(16, 16, QImage::Format_ARGB32));
         drawDefaultImage(*image, entry.round, entry.marked);
-        const QString name = QString::fromLatin1(entry.name);
-        delete m_images.value(name, nullptr);
-        m_images.insert(name, image);
+        m_images.insert(ImageKey(QString::fromLatin1(entry.name), 1), image);
     }
 }
 

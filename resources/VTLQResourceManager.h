@@ -8,7 +8,11 @@
 #include <QString>
 #include <QVector>
 
+#include <QPair>
+#include <QSharedPointer>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,9 +71,20 @@ public:
     bool fileData(const QString& name, const char*& bytes, int& length) const;
     QString baseDirectory() const { return m_baseDirectory; }
     QString packageName() const { return m_packageName; }
+    // Called once per image entry or file that exists but cannot be decoded.
+    using DecodeFailureHandler = std::function<void(const QString& source, const QString& message)>;
+
     // The decoded image, cached by the name as requested; null when nothing provides it.
     // The manager keeps ownership.
     QImage* image(const QString& name);
+    // The image for a device of `scale` device pixels per logical pixel: the variant
+    // "name@Nx.ext" for the largest N from min(scale, 3) down to 2 that exists, its device pixel
+    // ratio set to N, else the image itself. Cached by name and scale.
+    QImage* image(const QString& name, int scale);
+    // The variant name "images/btn@2x.png" of "images/btn.png" for scale 2.
+    static QString variantName(const QString& name, int scale);
+    // Nothing is told by default: the library stays silent.
+    void setDecodeFailureHandler(DecodeFailureHandler handler) { m_decodeFailure = std::move(handler); }
     // Draws the four built-in images into the cache.
     void createDefaultImages();
 
@@ -87,16 +102,21 @@ private:
     bool readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file);
     void readStyleSheet();
     void readStyleDefinition(const Json::Value& definition, const QString& path);
-    bool decode(const QByteArray& bytes, QImage& out) const;
-    bool decodeFile(const QString& path, QImage& out) const;
-    QImage* remember(const QString& name, QImage decoded);
+    using ImageKey = QPair<QString, int>;
+
+    bool decode(const QByteArray& bytes, QImage& out, QString* error) const;
+    bool decodeReporting(const QByteArray& bytes, const QString& source, QImage& decoded);
+    // Finds `name` in the package, then as a loose file; false when neither provides it.
+    bool load(const QString& name, QImage& decoded);
+    QImage* remember(const ImageKey& key, QImage decoded);
 
     std::map<std::string, PackageFile> m_files;
     std::vector<QByteArray> m_packages; // bytes of the packages whose stored entries are read in place
     QString m_baseDirectory;
     QString m_packageName;
-    QMap<QString, QImage*> m_images;
-    QImage m_undecodable; // what `image` answers for a file that exists but cannot be decoded
+    // Keyed by the name as requested and the scale asked for; an undecodable image is kept empty.
+    QMap<ImageKey, QSharedPointer<QImage>> m_images;
+    DecodeFailureHandler m_decodeFailure;
     QMap<QString, VTLQImageStyle> m_imageStyles;
     QMap<QString, VTLQFontStyle> m_fontStyles;
     std::int64_t m_loadedBytes = 0;

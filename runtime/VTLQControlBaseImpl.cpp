@@ -1,6 +1,8 @@
 #include "VTLQControlBaseImpl.h"
 
 #include "VTLQJson.h"
+#include "VTLQPainting.h"
+#include "VTLQResourceManager.h"
 
 #include <json/value.h>
 
@@ -61,6 +63,31 @@ void VTLQControlBaseImpl::paintSkin(QWidget* target)
 {
     QPainter painter(target);
     draw(&painter, QRect(0, 0, target->width(), target->height()));
+}
+
+void VTLQControlBaseImpl::paintFocusOutline(QWidget* target)
+{
+    const auto& resources = VTLQResourceManager::instance();
+    const QRect area(0, 0, target->width(), target->height());
+    QPainter painter(target);
+    VTLQImageStyle image;
+    if (resources.findImageStyle(QStringLiteral("focus"), image)) {
+        drawImageStyle(&painter, image, area);
+        return;
+    }
+    VTLQFontStyle font;
+    const QColor colour = resources.findFontStyle(QStringLiteral("focus"), font) && font.colour.isValid()
+                              ? font.colour
+                              : target->palette().color(QPalette::Highlight);
+    constexpr int kWidth = 2;
+    const QRegion frame = QRegion(area) - QRegion(area.adjusted(kWidth, kWidth, -kWidth, -kWidth));
+    for (const QRect& band : frame)
+        painter.fillRect(band, colour);
+}
+
+bool VTLQControlBaseImpl::isKeyboardReason(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 void VTLQControlBaseImpl::draw(QPainter*, const QRect&) {}

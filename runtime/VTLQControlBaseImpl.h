@@ -80,6 +80,11 @@ public:
     virtual void onPaint(QWidget* target, QPaintEvent* event);
     // Paints the skin over all of `target` in the current state.
     void paintSkin(QWidget* target);
+    // Shows keyboard focus over all of `target`: the style sheet's image style "focus", else a
+    // 2-pixel frame in the colour of its font style "focus", else in the palette's highlight.
+    void paintFocusOutline(QWidget* target);
+    // Focus that came from Tab, Backtab or a shortcut.
+    static bool isKeyboardReason(Qt::FocusReason reason);
     virtual void draw(QPainter* painter, const QRect& rect);
     virtual void onChildrenLoaded();
     virtual void onMousePress(QMouseEvent* event);
@@ -110,6 +115,7 @@ public:
     const std::map<std::string, VTLQPropertyValue>& properties();
 
     int state = Normal;
+    bool keyboardFocus = false; // the control's focus came from the keyboard
     QWidget* widget;
 
 protected:

@@ -7,6 +7,7 @@
 #include "VTLQControlBaseImpl.h"
 
 #include <QAbstractScrollArea>
+#include <QFocusEvent>
 
 #include <type_traits>
 
@@ -100,6 +101,8 @@ void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
     }
     if constexpr (Impl::kPaintMode != VTLQPaintMode::Skin)
         QtBase::paintEvent(event);
+    if (m_impl->keyboardFocus && this->hasFocus())
+        m_impl->paintFocusOutline(paintTarget());
 }
 
 // Runs the Qt handler unless the Impl suppresses it and, when the Impl takes the event, the
@@ -122,71 +125,85 @@ void VTLQControl<QtBase, Impl>::forward(Event* event, unsigned which, QtHandler 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mousePressEvent(QMouseEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardPress, [this](auto* e) { QtBase::mousePressEvent(e); },
-            &VTLQControlBaseImpl::onMousePress);
+    forward(
+        event, VTLQControlBaseImpl::ForwardPress, [this](auto* e) { QtBase::mousePressEvent(e); },
+        &VTLQControlBaseImpl::onMousePress);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseReleaseEvent(QMouseEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardRelease, [this](auto* e) { QtBase::mouseReleaseEvent(e); },
-            &VTLQControlBaseImpl::onMouseRelease);
+    forward(
+        event, VTLQControlBaseImpl::ForwardRelease, [this](auto* e) { QtBase::mouseReleaseEvent(e); },
+        &VTLQControlBaseImpl::onMouseRelease);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseMoveEvent(QMouseEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardMove, [this](auto* e) { QtBase::mouseMoveEvent(e); },
-            &VTLQControlBaseImpl::onMouseMove);
+    forward(
+        event, VTLQControlBaseImpl::ForwardMove, [this](auto* e) { QtBase::mouseMoveEvent(e); },
+        &VTLQControlBaseImpl::onMouseMove);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardDoubleClick, [this](auto* e) { QtBase::mouseDoubleClickEvent(e); },
-            &VTLQControlBaseImpl::onMouseDoubleClick);
+    forward(
+        event, VTLQControlBaseImpl::ForwardDoubleClick, [this](auto* e) { QtBase::mouseDoubleClickEvent(e); },
+        &VTLQControlBaseImpl::onMouseDoubleClick);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::enterEvent(QEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardEnter, [this](auto* e) { QtBase::enterEvent(e); },
-            &VTLQControlBaseImpl::onEnter);
+    forward(
+        event, VTLQControlBaseImpl::ForwardEnter, [this](auto* e) { QtBase::enterEvent(e); },
+        &VTLQControlBaseImpl::onEnter);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::leaveEvent(QEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardLeave, [this](auto* e) { QtBase::leaveEvent(e); },
-            &VTLQControlBaseImpl::onLeave);
+    forward(
+        event, VTLQControlBaseImpl::ForwardLeave, [this](auto* e) { QtBase::leaveEvent(e); },
+        &VTLQControlBaseImpl::onLeave);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::focusInEvent(QFocusEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardFocusIn, [this](auto* e) { QtBase::focusInEvent(e); },
-            &VTLQControlBaseImpl::onFocusIn);
+    m_impl->keyboardFocus = VTLQControlBaseImpl::isKeyboardReason(event->reason());
+    forward(
+        event, VTLQControlBaseImpl::ForwardFocusIn, [this](auto* e) { QtBase::focusInEvent(e); },
+        &VTLQControlBaseImpl::onFocusIn);
+    this->update();
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::focusOutEvent(QFocusEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardFocusOut, [this](auto* e) { QtBase::focusOutEvent(e); },
-            &VTLQControlBaseImpl::onFocusOut);
+    m_impl->keyboardFocus = false;
+    forward(
+        event, VTLQControlBaseImpl::ForwardFocusOut, [this](auto* e) { QtBase::focusOutEvent(e); },
+        &VTLQControlBaseImpl::onFocusOut);
+    this->update();
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::keyPressEvent(QKeyEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardKeyPress, [this](auto* e) { QtBase::keyPressEvent(e); },
-            &VTLQControlBaseImpl::onKeyPress);
+    forward(
+        event, VTLQControlBaseImpl::ForwardKeyPress, [this](auto* e) { QtBase::keyPressEvent(e); },
+        &VTLQControlBaseImpl::onKeyPress);
 }
 
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::wheelEvent(QWheelEvent* event)
 {
-    forward(event, VTLQControlBaseImpl::ForwardWheel, [this](auto* e) { QtBase::wheelEvent(e); },
-            &VTLQControlBaseImpl::onWheel);
+    forward(
+        event, VTLQControlBaseImpl::ForwardWheel, [this](auto* e) { QtBase::wheelEvent(e); },
+        &VTLQControlBaseImpl::onWheel);
 }
 
 } // namespace VTLQtLib

@@ -89,6 +89,21 @@ void VTLQWindow::changeEvent(QEvent* event)
         followWindowState();
 }
 
+void VTLQWindow::fitIntoScreen()
+{
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    setMinimumSize(minimumSize().boundedTo(available.size()));
+    setMaximumSize(maximumSize().boundedTo(available.size()));
+    resize(size().boundedTo(available.size()));
+    if (!testAttribute(Qt::WA_Moved))
+        return;
+    const int x = qBound(available.left(), pos().x(), available.right() + 1 - width());
+    const int y = qBound(available.top(), pos().y(), available.bottom() + 1 - height());
+    move(x, y);
+}
+
 void VTLQWindow::followWindowState()
 {
     // Geometry goes through the platform window: resizing the widget itself would drop

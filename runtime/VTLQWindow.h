@@ -25,6 +25,11 @@ public:
     // Height of the caption strip that drags and double-click maximises (40 by default).
     void setCaptionHeight(int height);
 
+    // A window larger than its screen's available area shrinks to it, its minimum and maximum
+    // sizes with it, and a placed window is moved back onto that area. For programs to call
+    // before the first show; rendering tools keep the described size.
+    void fitIntoScreen();
+
     VTLQWindowImpl* impl() const { return m_impl.get(); }
 
 protected:

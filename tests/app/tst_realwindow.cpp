@@ -232,8 +232,16 @@ void RealWindowTest::missingPackageIsReported()
     program.setProcessEnvironment(xEnvironment());
     program.setWorkingDirectory(empty.path());
     program.start(QStringLiteral(VTLQ_PANOPTRA), QStringList());
+    // On a display a message box says it first; the program ends when the box is closed.
+    const QString box = findWindow(program.processId());
+    QVERIFY(!box.isEmpty());
+    QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), box}, xEnvironment()),
+             QStringLiteral("Panoptra"));
+    QVERIFY(!program.waitForFinished(300));
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Escape")},
+        xEnvironment());
     QVERIFY(program.waitForFinished(20000));
-    QVERIFY(program.exitCode() != 0);
+    QCOMPARE(program.exitCode(), 2);
     const QString message = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(message.contains(QStringLiteral("Panoptra.data")), qPrintable(message));
     QVERIFY2(message.contains(empty.path()), qPrintable(message));

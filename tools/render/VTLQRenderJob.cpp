@@ -4,6 +4,7 @@
 #include "VTLQApplicationTypes.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQJson.h"
 #include "VTLQLibrary.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQSvgView.h"
@@ -156,7 +157,8 @@ private:
 
     bool writePicture(QWidget& window)
     {
-        QImage image(window.size(), QImage::Format_ARGB32);
+        QImage image(window.size() * m_options.scale, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(m_options.scale);
         image.fill(Qt::transparent);
         window.render(&image);
         QImageWriter writer(m_outputPath, "png");

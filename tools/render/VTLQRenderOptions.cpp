@@ -37,6 +37,16 @@ bool parseSize(const QString& text, QSize& size, QString& error)
 }
 
 // NAME=STATE; the name ends at the last "=".
+bool parseScale(const QString& text, int& scale, QString& error)
+{
+    bool number = false;
+    scale = text.toInt(&number);
+    if (number && scale >= 1 && scale <= kMaxRenderScale)
+        return true;
+    error = QStringLiteral("--scale \"%1\": expected a whole number from 1 to %2").arg(text).arg(kMaxRenderScale);
+    return false;
+}
+
 bool parseState(const QString& text, StateRequest& request, QString& error)
 {
     const int split = text.lastIndexOf(QLatin1Char('='));
@@ -61,6 +71,8 @@ bool applyValue(const QString& option, const QString& value, RenderOptions& opti
         options.folder = value;
     } else if (option == QLatin1String("--size")) {
         return parseSize(value, options.size, error);
+    } else if (option == QLatin1String("--scale")) {
+        return parseScale(value, options.scale, error);
     } else if (option == QLatin1String("--state")) {
         StateRequest request;
         if (!parseState(value, request, error))
@@ -73,7 +85,8 @@ bool applyValue(const QString& option, const QString& value, RenderOptions& opti
 bool takesValue(const QString& option)
 {
     return option == QLatin1String("--package") || option == QLatin1String("--dir") ||
-           option == QLatin1String("--size") || option == QLatin1String("--state");
+           option == QLatin1String("--size") || option == QLatin1String("--scale") ||
+           option == QLatin1String("--state");
 }
 
 bool checkPositionals(const QStringList& positionals, RenderOptions& options, QString& error)

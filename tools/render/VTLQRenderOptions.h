@@ -15,6 +15,8 @@ enum RenderExitCode {
     kRenderUsageError = 2, // bad command line, or a package or folder that cannot be read
 };
 
+constexpr int kMaxRenderScale = 4;
+
 // A control to paint in a state other than its own: "--state NAME=STATE".
 struct StateRequest {
     enum State { Hover = 1, Pressed = 2, Disabled = 3 };
@@ -26,6 +28,7 @@ struct RenderOptions {
     QString packagePath; // --package
     QString folder;      // --dir
     QSize size;          // --size; invalid: the description's own size
+    int scale = 1;       // --scale: device pixels per logical pixel, 1 to kMaxRenderScale
     QVector<StateRequest> states;
     bool list = false;
     bool designer = false; // --designer: designer mode, as in the design tool

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: vtlq-render [--package FILE | --dir FOLDER] [--size WxH] "
+const char kUsage[] = "usage: vtlq-render [--package FILE | --dir FOLDER] [--size WxH] [--scale N] "
                       "[--state NAME=hover|pressed|disabled]... [--designer] [--list] DESCRIPTION [OUT.png]\n";
 
 const char kHelp[] = "Starts the control library as the program does, loads the resource package, builds the\n"
@@ -22,6 +22,8 @@ const char kHelp[] = "Starts the control library as the program does, loads the 
                      "                   when there is one)\n"
                      "  --dir FOLDER     the working directory, where loose files (and Panoptra.data) are found\n"
                      "  --size WxH       resize the window before rendering (default: the description's \"w\", \"h\")\n"
+                     "  --scale N        render at N device pixels per logical pixel (1 to 4), with the\n"
+                     "                   images' @Nx variants where the package has them\n"
                      "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
                      "  --designer       designer mode, as in the design tool: the item views show sample content\n"
                      "  --list           print the built controls on stdout, one per line, depth first:\n"
@@ -68,5 +70,8 @@ int main(int argc, char* argv[])
         return VTLQtTools::kRenderUsageError;
     case VTLQtTools::ParseResult::Run: break;
     }
+    // The screen's pixel ratio is what controls paint for and what picks the image variants.
+    if (options.scale > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
     return VTLQtTools::renderDescription(options, stdout, stderr);
 }

@@ -1,0 +1,66 @@
+// Keyboard focus shows on a control as a frame in the palette's highlight; focus from a
+// click does not.
+#include "VTLQTestSupport.h"
+
+#include "VTLQLibrary.h"
+#include "VTLQWindow.h"
+
+#include <QtTest>
+
+using namespace VTLQtLib;
+
+class TestFocus : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void outlineFollowsTheFocusReason_data();
+    void outlineFollowsTheFocusReason();
+};
+
+void TestFocus::initTestCase()
+{
+    initializeLibrary();
+}
+
+void TestFocus::outlineFollowsTheFocusReason_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("outlined");
+    QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("backtab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("click") << int(Qt::MouseFocusReason) << false;
+    QTest::newRow("window activation") << int(Qt::ActiveWindowFocusReason) << false;
+}
+
+void TestFocus::outlineFollowsTheFocusReason()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, outlined);
+    VTLQWindow window;
+    window.resize(300, 100);
+    QWidget* first =
+        VTLQTest::makeControl("button", R"({"name": "first", "x": 10, "y": 10, "w": 80, "h": 40})", &window);
+    QWidget* second =
+        VTLQTest::makeControl("button", R"({"name": "second", "x": 150, "y": 10, "w": 80, "h": 40})", &window);
+    QVERIFY(first && second);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Highlight, QColor(0xff12c4a7));
+    window.setPalette(palette);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus(Qt::OtherFocusReason);
+    first->setFocus(Qt::FocusReason(reason));
+    QVERIFY(first->hasFocus());
+    const QColor highlight(0xff12c4a7);
+    const QImage painted = VTLQTest::grabOwnPainting(first);
+    QCOMPARE(VTLQTest::colourBounds(painted, highlight), outlined ? QRect(0, 0, 80, 40) : QRect());
+    if (outlined) {
+        QCOMPARE(painted.pixelColor(1, 20), highlight);
+        QVERIFY(painted.pixelColor(2, 20) != highlight);
+    }
+    QVERIFY(VTLQTest::colourBounds(VTLQTest::grabOwnPainting(second), highlight).isEmpty());
+}
+
+QTEST_MAIN(TestFocus)
+#include "tst_focus.moc"
