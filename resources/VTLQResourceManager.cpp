@@ -248,8 +248,11 @@ bool VTLQResourceManager::decodeReporting(const QByteArray& bytes, const QString
     QString error;
     if (decode(bytes, decoded, &error))
         return true;
-    if (m_decodeFailure)
+    // Undecodable images are not cached (a file may be mended), so the failure is told once here.
+    if (m_decodeFailure && !m_toldFailures.contains(source)) {
+        m_toldFailures.insert(source);
         m_decodeFailure(source, error);
+    }
     return false;
 }
 
@@ -257,15 +260,15 @@ bool VTLQResourceManager::load(const QString& name, QImage& decoded)
 {
     const char* bytes = nullptr;
     int length = 0;
-    const bool inPackage = fileData(name, bytes, length);
-    if (inPackage && decodeReporting(QByteArray::fromRawData(bytes, length),
-                                     QStringLiteral("package \"%1\", entry \"%2\"").arg(m_packageName, name), decoded))
+    if (fileData(name, bytes, length) &&
+        decodeReporting(QByteArray::fromRawData(bytes, length),
+                        QStringLiteral("package \"%1\", entry \"%2\"").arg(m_packageName, name), decoded))
         return true;
     QFile file(m_baseDirectory + name);
     if (!file.exists())
         file.setFileName(m_baseDirectory + QStringLiteral("images/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        return inPackage;
+        return false;
     decodeReporting(file.readAll(), QStringLiteral("file \"%1\"").arg(file.fileName()), decoded);
     return true;
 }
@@ -302,12 +305,14 @@ QImage* VTLQResourceManager::image(const QString& name, int scale)
     }
     if (scale > 1) {
         QImage* plain = image(name, 1);
-        if (plain)
+        if (plain && plain != &m_undecodable)
             m_images.insert(key, m_images.value(ImageKey(name, 1)));
         return plain;
     }
     if (!load(name, decoded))
         return nullptr;
+    if (decoded.isNull())
+        return &m_undecodable;
     return remember(key, std::move(decoded));
 }
 

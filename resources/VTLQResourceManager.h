@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 
 #include <cstdint>
@@ -71,7 +72,8 @@ public:
     bool fileData(const QString& name, const char*& bytes, int& length) const;
     QString baseDirectory() const { return m_baseDirectory; }
     QString packageName() const { return m_packageName; }
-    // Called once per image entry or file that exists but cannot be decoded.
+    // Called once per image entry or file that exists but cannot be decoded (an entry that
+    // cannot be decoded counts as missing).
     using DecodeFailureHandler = std::function<void(const QString& source, const QString& message)>;
 
     // The decoded image, cached by the name as requested; null when nothing provides it.
@@ -114,9 +116,11 @@ private:
     std::vector<QByteArray> m_packages; // bytes of the packages whose stored entries are read in place
     QString m_baseDirectory;
     QString m_packageName;
-    // Keyed by the name as requested and the scale asked for; an undecodable image is kept empty.
+    // Keyed by the name as requested and the scale asked for.
     QMap<ImageKey, QSharedPointer<QImage>> m_images;
+    QImage m_undecodable; // what `image` answers for a loose file that exists but cannot be decoded
     DecodeFailureHandler m_decodeFailure;
+    QSet<QString> m_toldFailures; // sources already given to m_decodeFailure
     QMap<QString, VTLQImageStyle> m_imageStyles;
     QMap<QString, VTLQFontStyle> m_fontStyles;
     std::int64_t m_loadedBytes = 0;

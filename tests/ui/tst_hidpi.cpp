@@ -161,7 +161,7 @@ void TestHiDpi::undecodableImageIsToldOnce()
     resources.setDecodeFailureHandler(
         [&told](const QString& source, const QString& message) { told << source + QStringLiteral(": ") + message; });
     for (int scale : {1, 2, 1, 2})
-        QVERIFY(resources.image(QStringLiteral("images/broken.png"), scale)->isNull());
+        QCOMPARE(resources.image(QStringLiteral("images/broken.png"), scale), nullptr);
     resources.setDecodeFailureHandler(nullptr);
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().startsWith(
