@@ -1,9 +1,11 @@
 #include "VTLQBlankHeader.h"
 
+#include "VTLQControlDefinitions.h"
+
 namespace VTLQtLib {
 
-VTLQBlankHeader::VTLQBlankHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+template class VTLQControl<QHeaderView, VTLQBlankHeaderImpl>;
 
-void VTLQBlankHeader::paintEvent(QPaintEvent*) {}
+VTLQBlankHeader::VTLQBlankHeader(Qt::Orientation orientation, QWidget* parent) : VTLQControl(orientation, parent) {}
 
 } // namespace VTLQtLib

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
 #include <QHeaderView>
 
 namespace VTLQtLib {
 
-// A header that shows nothing, even when an application unhides it.
-class VTLQBlankHeader : public QHeaderView {
+// Paints nothing and takes no mouse states: the header stays blank even when an application
+// unhides it.
+class VTLQBlankHeaderImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr bool kShowsDisabledLook = false;
+    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+};
+
+class VTLQBlankHeader : public VTLQControl<QHeaderView, VTLQBlankHeaderImpl> {
+    Q_OBJECT
 public:
     VTLQBlankHeader(Qt::Orientation orientation, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    QString typeName() override { return QStringLiteral("blankheader"); }
 };
 
 } // namespace VTLQtLib

@@ -1,17 +1,21 @@
 #include "VTLQCornerWidget.h"
 
+#include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
-
-#include <QPainter>
 
 namespace VTLQtLib {
 
-VTLQCornerWidget::VTLQCornerWidget(const VTLQImageStyle* style, QWidget* parent) : QWidget(parent), m_style(style) {}
+template class VTLQControl<QWidget, VTLQCornerWidgetImpl>;
 
-void VTLQCornerWidget::paintEvent(QPaintEvent*)
+void VTLQCornerWidgetImpl::draw(QPainter* painter, const QRect& rect)
 {
-    QPainter painter(this);
-    drawImageStyle(&painter, *m_style, QRect(0, 0, width(), height()));
+    if (style)
+        drawImageStyle(painter, *style, rect);
+}
+
+VTLQCornerWidget::VTLQCornerWidget(const VTLQImageStyle* style, QWidget* parent) : VTLQControl(parent)
+{
+    d()->style = style;
 }
 
 } // namespace VTLQtLib

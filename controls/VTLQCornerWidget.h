@@ -1,21 +1,29 @@
 #pragma once
 
+#include "VTLQControl.h"
+#include "VTLQControlBaseImpl.h"
+
 #include <QWidget>
 
 namespace VTLQtLib {
 
-struct VTLQImageStyle;
-
 // The square between a view's two scroll bars, painted with the view's background style.
-class VTLQCornerWidget : public QWidget {
+class VTLQCornerWidgetImpl : public VTLQControlBaseImpl {
+public:
+    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr bool kShowsDisabledLook = false;
+
+    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    const VTLQImageStyle* style = nullptr; // the view's, which outlives the corner
+};
+
+class VTLQCornerWidget : public VTLQControl<QWidget, VTLQCornerWidgetImpl> {
+    Q_OBJECT
 public:
     VTLQCornerWidget(const VTLQImageStyle* style, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const VTLQImageStyle* m_style;
+    QString typeName() override { return QStringLiteral("cornerwidget"); }
 };
 
 } // namespace VTLQtLib

@@ -1,5 +1,6 @@
 #include "VTLQTableHeader.h"
 
+#include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
 #include "VTLQTableView.h"
 
@@ -10,54 +11,65 @@
 
 namespace VTLQtLib {
 
-VTLQTableHeader::VTLQTableHeader(VTLQTableViewImpl* impl, Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent), m_impl(impl)
+template class VTLQControl<QHeaderView, VTLQTableHeaderImpl>;
+
+QRect VTLQTableHeaderImpl::sectionRect(int section) const
 {
+    const QHeaderView* header = owner();
+    const int position = header->sectionViewportPosition(section);
+    if (header->orientation() == Qt::Horizontal)
+        return QRect(position, 0, header->sectionSize(section), header->height());
+    return QRect(0, position, header->width(), header->sectionSize(section));
 }
 
-QRect VTLQTableHeader::sectionRect(int section) const
+bool VTLQTableHeaderImpl::showsCheck() const
 {
-    if (orientation() == Qt::Horizontal)
-        return QRect(sectionViewportPosition(section), 0, sectionSize(section), height());
-    return QRect(0, sectionViewportPosition(section), width(), sectionSize(section));
+    return owner()->orientation() == Qt::Horizontal && table->checkStyle;
 }
 
-bool VTLQTableHeader::showsCheck() const
+void VTLQTableHeaderImpl::drawSection(QPainter* painter, int section) const
 {
-    return orientation() == Qt::Horizontal && m_impl->checkStyle;
+    const QHeaderView* header = owner();
+    const QRect s = sectionRect(section);
+    drawImageStyle(painter, table->headerStyles[0], s);
+    const bool check = section == 0 && showsCheck();
+    QRect titleRect = s;
+    if (check)
+        titleRect.setLeft(table->textLeft(s));
+    const QAbstractItemModel* model = header->model();
+    const QString title =
+        model ? model->headerData(section, header->orientation(), Qt::DisplayRole).toString() : QString();
+    drawText(painter, title, table->headerFontStyles[0], titleRect);
+    if (check)
+        table->drawCheck(painter, s, table->headerChecked);
 }
 
-void VTLQTableHeader::paintEvent(QPaintEvent*)
+void VTLQTableHeaderImpl::draw(QPainter* painter, const QRect&)
 {
-    QPainter painter(viewport());
-    const VTLQImageStyle& style = m_impl->headerStyles[0];
-    drawImageStyle(&painter, style, rect());
+    const QHeaderView* header = owner();
+    drawImageStyle(painter, table->headerStyles[0], header->rect());
     // Only the sections in view: a header can have a section per row of a large model.
-    const int extent = orientation() == Qt::Horizontal ? viewport()->width() : viewport()->height();
-    const int first = std::max(visualIndexAt(0), 0);
-    const int last = visualIndexAt(extent - 1) < 0 ? count() - 1 : visualIndexAt(extent - 1);
-    for (int visual = first; visual <= last; ++visual) {
-        const int section = logicalIndex(visual);
-        const QRect s = sectionRect(section);
-        drawImageStyle(&painter, style, s);
-        QRect titleRect = s;
-        if (section == 0 && showsCheck())
-            titleRect.setLeft(m_impl->textLeft(s));
-        const QString title =
-            model() ? model()->headerData(section, orientation(), Qt::DisplayRole).toString() : QString();
-        drawText(&painter, title, m_impl->headerFontStyles[0], titleRect);
-        if (section == 0 && showsCheck())
-            m_impl->drawCheck(&painter, s, m_impl->headerChecked);
-    }
+    const QWidget* viewport = header->viewport();
+    const int extent = header->orientation() == Qt::Horizontal ? viewport->width() : viewport->height();
+    const int first = std::max(header->visualIndexAt(0), 0);
+    const int lastInView = header->visualIndexAt(extent - 1);
+    const int last = lastInView < 0 ? header->count() - 1 : lastInView;
+    for (int visual = first; visual <= last; ++visual)
+        drawSection(painter, header->logicalIndex(visual));
 }
 
-void VTLQTableHeader::mousePressEvent(QMouseEvent* event)
+void VTLQTableHeaderImpl::onMousePress(QMouseEvent* event)
 {
-    if (showsCheck() && count() > 0 && m_impl->checkRect(sectionRect(0)).contains(event->pos())) {
-        m_impl->headerChecked = !m_impl->headerChecked;
-        viewport()->repaint(sectionRect(0));
-    }
-    QHeaderView::mousePressEvent(event);
+    if (!showsCheck() || owner()->count() == 0 || !table->checkRect(sectionRect(0)).contains(event->pos()))
+        return;
+    table->headerChecked = !table->headerChecked;
+    owner()->viewport()->repaint(sectionRect(0));
+}
+
+VTLQTableHeader::VTLQTableHeader(VTLQTableViewImpl* table, Qt::Orientation orientation, QWidget* parent)
+    : VTLQControl(orientation, parent)
+{
+    d()->table = table;
 }
 
 } // namespace VTLQtLib
