@@ -18,6 +18,7 @@ set(VTLQTLIB_SOURCES
   runtime/VTLQDescriptionLoader.cpp
   runtime/VTLQLibrary.cpp
   runtime/VTLQPartStates.cpp
+  runtime/VTLQPartsImpl.h
   runtime/VTLQPlatform.cpp
   runtime/VTLQScrollBar.cpp
   runtime/VTLQScrollBarPair.cpp

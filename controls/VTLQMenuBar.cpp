@@ -4,14 +4,13 @@
 #include "VTLQPainting.h"
 
 #include <QAction>
-#include <QMouseEvent>
 
 namespace VTLQtLib {
 
 template class VTLQControl<QMenuBar, VTLQMenuBarImpl>;
 
 VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner)
-    : VTLQControlImpl(owner), parts(owner, VTLQPartStates::HoverKeptOffParts)
+    : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts)
 {
 }
 
@@ -36,26 +35,6 @@ void VTLQMenuBarImpl::draw(QPainter* painter, const QRect&)
         drawImageStyle(painter, entryBackgrounds[look], entry);
         drawText(painter, actions[index]->text(), entryTextStyles[look], entry);
     }
-}
-
-void VTLQMenuBarImpl::onMousePress(QMouseEvent* event)
-{
-    parts.mousePress(event->pos());
-}
-
-void VTLQMenuBarImpl::onMouseRelease(QMouseEvent* event)
-{
-    parts.mouseRelease(event->pos());
-}
-
-void VTLQMenuBarImpl::onMouseMove(QMouseEvent* event)
-{
-    parts.mouseMove(event->pos());
-}
-
-void VTLQMenuBarImpl::onLeave(QEvent*)
-{
-    parts.leave();
 }
 
 VTLQMenuBar::VTLQMenuBar(QWidget* parent) : VTLQControl(parent)

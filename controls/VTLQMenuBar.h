@@ -2,7 +2,7 @@
 
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
-#include "VTLQPartStates.h"
+#include "VTLQPartsImpl.h"
 
 #include <QMenuBar>
 
@@ -13,17 +13,13 @@ namespace VTLQtLib {
 class VTLQMenuBar;
 
 // The menu bar's actions painted as skinned entries with a hover and a pressed look.
-class VTLQMenuBarImpl : public VTLQControlImpl<VTLQMenuBar> {
+class VTLQMenuBarImpl : public VTLQPartsImpl<VTLQMenuBar> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardLeave;
 
     explicit VTLQMenuBarImpl(QWidget* owner);
 
     void draw(QPainter* painter, const QRect& rect) override;
-    void onMousePress(QMouseEvent* event) override;
-    void onMouseRelease(QMouseEvent* event) override;
-    void onMouseMove(QMouseEvent* event) override;
-    void onLeave(QEvent* event) override;
 
     // Makes the entries follow the menu bar's actions.
     void followActions();
@@ -32,7 +28,6 @@ public:
     // By look: 0 normal, 1 hover, 2 pressed (the entry's part state), 3 never painted.
     std::array<VTLQFontStyle, 4> entryTextStyles;
     std::array<VTLQImageStyle, 4> entryBackgrounds;
-    VTLQPartStates parts;
 };
 
 // A toolkit menu bar with skinned entries; its menus open as the toolkit's do. A description

@@ -5,7 +5,6 @@
 #include "VTLQPainting.h"
 #include "VTLQRangeFill.h"
 
-#include <QMouseEvent>
 #include <QStyleOptionSlider>
 
 namespace VTLQtLib {
@@ -18,9 +17,9 @@ constexpr int kHandle = 0;
 
 } // namespace
 
-VTLQSliderImpl::VTLQSliderImpl(QWidget* owner) : VTLQControlImpl(owner), thumb(owner)
+VTLQSliderImpl::VTLQSliderImpl(QWidget* owner) : VTLQPartsImpl(owner)
 {
-    thumb.addPart([this] { return this->owner()->handleRect(); }, true);
+    parts.addPart([this] { return this->owner()->handleRect(); }, true);
 }
 
 VTLQStyleSlotTable VTLQSliderImpl::styleSlots()
@@ -52,7 +51,7 @@ VTLQAttributeTable VTLQSliderImpl::attributes()
 
 int VTLQSliderImpl::thumbState() const
 {
-    return state == Disabled ? Disabled : thumb.state(kHandle);
+    return state == Disabled ? Disabled : parts.state(kHandle);
 }
 
 void VTLQSliderImpl::drawChannel(QPainter* painter, const QRect& rect)
@@ -82,21 +81,6 @@ void VTLQSliderImpl::draw(QPainter* painter, const QRect& rect)
     drawImageStyle(painter, thumbStyles[thumbState()], owner()->handleRect());
 }
 
-void VTLQSliderImpl::onMouseMove(QMouseEvent* event)
-{
-    thumb.mouseMove(event->pos());
-}
-
-void VTLQSliderImpl::onMousePress(QMouseEvent* event)
-{
-    thumb.mousePress(event->pos());
-}
-
-void VTLQSliderImpl::onMouseRelease(QMouseEvent* event)
-{
-    thumb.mouseRelease(event->pos());
-}
-
 // Hover is followed only while the pointer is over the slider.
 void VTLQSliderImpl::onEnter(QEvent*)
 {
@@ -106,7 +90,7 @@ void VTLQSliderImpl::onEnter(QEvent*)
 // Leaving ends even a press: the thumb shows its normal skin again.
 void VTLQSliderImpl::onLeave(QEvent*)
 {
-    thumb.setState(kHandle, VTLQPartStates::Normal);
+    parts.setState(kHandle, VTLQPartStates::Normal);
     owner()->setMouseTracking(false);
 }
 
@@ -115,7 +99,7 @@ void VTLQSliderImpl::previewState(int newState)
     if (newState == Disabled)
         state = Disabled;
     else
-        thumb.setState(kHandle, newState);
+        parts.setState(kHandle, newState);
 }
 
 VTLQSlider::VTLQSlider(QWidget* parent, Qt::Orientation orientation) : VTLQControl(orientation, parent) {}

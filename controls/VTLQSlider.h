@@ -2,8 +2,7 @@
 
 #include "CScrollBarStyle.h"
 #include "VTLQControl.h"
-#include "VTLQControlBaseImpl.h"
-#include "VTLQPartStates.h"
+#include "VTLQPartsImpl.h"
 
 #include <QSlider>
 
@@ -14,7 +13,7 @@ class VTLQSlider;
 // Slider skin: a groove, the fill before the value and a thumb with a skin per state. The
 // thumb follows the mouse as one hit-tested part; the control itself is only ever normal
 // or disabled.
-class VTLQSliderImpl : public VTLQControlImpl<VTLQSlider> {
+class VTLQSliderImpl : public VTLQPartsImpl<VTLQSlider> {
 public:
     static constexpr unsigned kForwardedEvents =
         ForwardPress | ForwardRelease | ForwardMove | ForwardEnter | ForwardLeave;
@@ -24,17 +23,13 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
-    void onMousePress(QMouseEvent* event) override;
-    void onMouseRelease(QMouseEvent* event) override;
     void onEnter(QEvent* event) override;
     void onLeave(QEvent* event) override;
-    void onMouseMove(QMouseEvent* event) override;
     void previewState(int state) override;
 
     // The thumb's state: its mouse state, or Disabled.
     int thumbState() const;
 
-    VTLQPartStates thumb;
     VTLQImageStyle grooveStyle;
     VTLQImageStyle fillStyle;
     std::array<VTLQImageStyle, 4> thumbStyles;

@@ -36,7 +36,7 @@ QStringList captionsOf(const Json::Value& value)
 } // namespace
 
 VTLQTabWidgetImpl::VTLQTabWidgetImpl(QWidget* owner)
-    : VTLQControlImpl(owner), parts(owner, VTLQPartStates::HoverKeptOffParts)
+    : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts)
 {
 }
 
@@ -109,16 +109,6 @@ void VTLQTabWidgetImpl::onMousePress(QMouseEvent* event)
     currentIndex = hit;
     emit owner()->currentChanged(hit);
     widget->repaint();
-}
-
-void VTLQTabWidgetImpl::onMouseMove(QMouseEvent* event)
-{
-    parts.mouseMove(event->pos());
-}
-
-void VTLQTabWidgetImpl::onLeave(QEvent*)
-{
-    parts.leave();
 }
 
 VTLQTabWidget::VTLQTabWidget(QWidget* parent) : VTLQControl(parent)

@@ -2,7 +2,7 @@
 
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
-#include "VTLQPartStates.h"
+#include "VTLQPartsImpl.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -14,7 +14,7 @@ namespace VTLQtLib {
 class VTLQTabWidget;
 
 // A strip of equally sized items, side by side or stacked, with a hover and a current look.
-class VTLQTabWidgetImpl : public VTLQControlImpl<VTLQTabWidget> {
+class VTLQTabWidgetImpl : public VTLQPartsImpl<VTLQTabWidget> {
 public:
     // The looks of an item; the fourth is read but never painted.
     enum Look { NormalLook = 0, HoverLook = 1, CurrentLook = 2, FourthLook = 3 };
@@ -29,8 +29,6 @@ public:
     void onChildrenLoaded() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
-    void onMouseMove(QMouseEvent* event) override;
-    void onLeave(QEvent* event) override;
 
     QRect itemRect(int index) const;
     int lookOf(int index) const;
@@ -46,7 +44,6 @@ public:
     VTLQImageStyle background;
     std::array<VTLQImageStyle, 4> itemBackgrounds;
     std::array<VTLQFontStyle, 4> itemTextStyles;
-    VTLQPartStates parts;
 };
 
 // A tab strip: a press on an item makes it current. It owns no pages; the application shows

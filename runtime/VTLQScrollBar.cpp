@@ -3,7 +3,6 @@
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
@@ -17,7 +16,7 @@ const VTLQIconPlacement kCentred{0, 0, 1, 1};
 
 } // namespace
 
-VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQControlImpl(owner), parts(owner)
+VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQPartsImpl(owner)
 {
     // Added in the order of the Part enumeration.
     parts.addPart([this] { return this->owner()->partRect(QStyle::SC_ScrollBarSlider); }, true);
@@ -51,26 +50,6 @@ void VTLQScrollBarImpl::draw(QPainter* painter, const QRect& rect)
     const QRect addLine = parts.rect(AddLine);
     drawImageStyle(painter, addLineStyles[parts.state(AddLine)], addLine);
     drawIcon(painter, downIcon, kCentred, addLine);
-}
-
-void VTLQScrollBarImpl::onMouseMove(QMouseEvent* event)
-{
-    parts.mouseMove(event->pos());
-}
-
-void VTLQScrollBarImpl::onMousePress(QMouseEvent* event)
-{
-    parts.mousePress(event->pos());
-}
-
-void VTLQScrollBarImpl::onMouseRelease(QMouseEvent* event)
-{
-    parts.mouseRelease(event->pos());
-}
-
-void VTLQScrollBarImpl::onLeave(QEvent*)
-{
-    parts.leave();
 }
 
 VTLQScrollBar::VTLQScrollBar(QWidget* parent) : VTLQScrollBar(Qt::Horizontal, parent) {}

@@ -2,7 +2,7 @@
 
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
-#include "VTLQPartStates.h"
+#include "VTLQPartsImpl.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -12,7 +12,7 @@ namespace VTLQtLib {
 class VTLQScrollBar;
 
 // Scroll bar skin: a track, a thumb and two arrow buttons, each part with its own state.
-class VTLQScrollBarImpl : public VTLQControlImpl<VTLQScrollBar> {
+class VTLQScrollBarImpl : public VTLQPartsImpl<VTLQScrollBar> {
 public:
     // The hit-tested parts, in the order they are tested against the pointer.
     enum Part { Thumb, AddLine, SubLine };
@@ -27,12 +27,7 @@ public:
     // The "style" slots of a scroll bar sub-object of a scrollable control.
     VTLQStyleSlotTable subObjectSlots();
     void draw(QPainter* painter, const QRect& rect) override;
-    void onMousePress(QMouseEvent* event) override;
-    void onMouseRelease(QMouseEvent* event) override;
-    void onLeave(QEvent* event) override;
-    void onMouseMove(QMouseEvent* event) override;
 
-    VTLQPartStates parts;
     VTLQImageStyle trackStyle;
     std::array<VTLQImageStyle, 4> subLineStyles;
     std::array<VTLQImageStyle, 4> addLineStyles;
