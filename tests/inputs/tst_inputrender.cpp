@@ -2,7 +2,6 @@
 // editors' focused skin, the disabled looks.
 #include "VTLQTestSupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,11 +83,8 @@ void TestInputRender::states()
     for (const QString& state : states)
         arguments << "--state" << state;
     arguments << "Win.json" << output;
-    QProcess process;
-    process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(VTLQ_RENDER_PATH), arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_PATH), arguments, m_dir.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
     const QImage image(output);
     QCOMPARE(image.size(), QSize(200, 100));

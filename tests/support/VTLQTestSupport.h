@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <json/value.h>
@@ -78,5 +79,14 @@ struct InputStep {
 };
 // Sends the steps to `widget` in order.
 void playEvents(QWidget* widget, std::initializer_list<InputStep> steps);
+
+// What a command-line tool did: its exit code (-1 when it crashed or did not finish within a
+// minute), its standard output as lines and its standard error.
+struct ToolRun {
+    int exitCode = -1;
+    QStringList output;
+    QString errors;
+};
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString());
 
 } // namespace VTLQTest

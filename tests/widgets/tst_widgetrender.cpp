@@ -2,7 +2,6 @@
 // the listing, their pixels and a state.
 #include "VTLQTestSupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,16 +91,12 @@ void TestWidgetRender::rendering()
     QFETCH(PixelChecks, pixels);
 
     const QString output = m_dir.filePath(QStringLiteral("out.png"));
-    QProcess process;
-    process.start(QStringLiteral(VTLQ_RENDER_PATH),
-                  QStringList{"--package", m_package, "--list"} + states + QStringList{"Win.json", output});
-    QVERIFY(process.waitForFinished(60000));
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(errors));
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-    const QStringList listing =
-        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(listing, kListing);
+    const VTLQTest::ToolRun run =
+        VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_PATH),
+                          QStringList{"--package", m_package, "--list"} + states + QStringList{"Win.json", output});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+    QCOMPARE(run.output, kListing);
     const QImage picture(output);
     QCOMPARE(picture.size(), QSize(300, 200));
     for (const auto& check : pixels)
