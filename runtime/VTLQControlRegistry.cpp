@@ -21,13 +21,12 @@ void VTLQControlRegistry::registerType(const char* name, const VTLQControlType& 
 {
     if (!name || !type.create)
         return;
-    m_creators[name] = type.create;
     m_types.insert_or_assign(name, type);
 }
 
 bool VTLQControlRegistry::isRegistered(const char* name) const
 {
-    return name && m_creators.count(name) != 0;
+    return name && m_types.count(name) != 0;
 }
 
 QWidget* VTLQControlRegistry::createControl(const char* typeName, const Json::Value& element, QWidget* parent) const

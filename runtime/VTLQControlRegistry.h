@@ -45,10 +45,9 @@ public:
     // The same, with the control interface of the new widget.
     VTLQCreatedControl create(std::string_view typeName, const Json::Value& element, QWidget* parent) const;
     bool isRegistered(const char* name) const;
-    const std::map<std::string, ControlCreator>& types() const { return m_creators; }
+    const std::map<std::string, VTLQControlType, std::less<>>& types() const { return m_types; }
 
 private:
-    std::map<std::string, ControlCreator> m_creators;
     std::map<std::string, VTLQControlType, std::less<>> m_types;
 };
 

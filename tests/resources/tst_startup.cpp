@@ -124,7 +124,7 @@ void TestStartup::secondInitializationChangesNothing()
 {
     VTLQControlRegistry& registry = VTLQControlRegistry::instance();
     const std::size_t typeCount = registry.types().size();
-    const ControlCreator standardButton = registry.types().at("qtbutton");
+    const ControlCreator standardButton = registry.types().at("qtbutton").create;
     registry.registerType("qtbutton", createNothing);
     QImage* checked = VTLQResourceManager::instance().image("IDB_CHECKED");
     QVERIFY(checked);
@@ -135,7 +135,7 @@ void TestStartup::secondInitializationChangesNothing()
 
     // No second registration pass, no redrawing, no other style.
     QCOMPARE(registry.types().size(), typeCount);
-    QVERIFY(registry.types().at("qtbutton") == createNothing);
+    QVERIFY(registry.types().at("qtbutton").create == createNothing);
     QCOMPARE(VTLQResourceManager::instance().image("IDB_CHECKED"), checked);
     QCOMPARE(checked->pixelColor(0, 0), QColor(Qt::blue));
     QCOMPARE(QApplication::style(), style);

@@ -76,7 +76,7 @@ ControlTables tablesOf(const std::string& type)
     const auto creator = creators.find(type);
     if (creator == creators.end())
         return tables;
-    const std::unique_ptr<QWidget> widget(creator->second());
+    const std::unique_ptr<QWidget> widget(creator->second.create());
     IVTLQControlBase* control = controlOf(widget.get());
     if (!control || !control->impl())
         return tables;
