@@ -118,10 +118,25 @@ VTLQResourceManager& VTLQResourceManager::instance()
 bool VTLQResourceManager::loadPackage(const QString& fileName)
 {
     m_packageName = fileName;
-    m_report = VTLQPackageReport();
     VTLQPackageReader reader;
     QString error;
-    if (!reader.open(fileName, &error)) {
+    const bool opened = reader.open(fileName, &error);
+    return readPackage(reader, opened, error);
+}
+
+bool VTLQResourceManager::loadPackageData(const QByteArray& archive, const QString& name)
+{
+    m_packageName = name;
+    VTLQPackageReader reader;
+    QString error;
+    const bool opened = reader.openData(archive, &error);
+    return readPackage(reader, opened, error);
+}
+
+bool VTLQResourceManager::readPackage(VTLQPackageReader& reader, bool opened, const QString& error)
+{
+    m_report = VTLQPackageReport();
+    if (!opened) {
         m_report.failure = error;
         return false;
     }

@@ -69,6 +69,8 @@ public:
 
     // Reads the package's entries and then its style sheet "style.json".
     bool loadPackage(const QString& fileName);
+    // The same for archive bytes already in memory; `name` stands for the package in reports.
+    bool loadPackageData(const QByteArray& archive, const QString& name);
     bool fileData(const QString& name, const char*& bytes, int& length) const;
     QString baseDirectory() const { return m_baseDirectory; }
     QString packageName() const { return m_packageName; }
@@ -100,6 +102,7 @@ public:
     const VTLQPackageReport& lastReport() const { return m_report; }
 
 private:
+    bool readPackage(VTLQPackageReader& reader, bool opened, const QString& error);
     void readEntries(VTLQPackageReader& reader);
     bool readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file);
     void readStyleSheet();

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <json/reader.h>
 
@@ -45,16 +44,11 @@ SkinCheck::LoadResult SkinCheck::load(const SkinSource& source)
         return loadPackage(QLatin1String(kDefaultPackage));
     if (m_folder.isEmpty() || !QFileInfo::exists(QStringLiteral("style.json")))
         return Loaded;
-    // The folder itself is the skin, packed as the build packs its sources.
-    QTemporaryFile packed(QDir::temp().filePath(QStringLiteral("vtlq-skin-XXXXXX.data")));
-    if (!packed.open() || packed.write(packFolder(QStringLiteral("."))) < 0 || !packed.flush()) {
-        m_report.addForFile(kError, m_folder, QStringLiteral("cannot pack the folder: ") + packed.errorString());
-        return Unreadable;
-    }
+    // The folder itself is the skin, packed in memory as the build packs its sources.
     m_folderPacked = true;
-    const LoadResult result = loadPackage(packed.fileName());
     m_packageName = m_folder;
-    return result;
+    VTLQResourceManager::instance().loadPackageData(packFolder(QStringLiteral(".")), m_folder);
+    return checkLoaded(m_folder);
 }
 
 SkinCheck::LoadResult SkinCheck::loadPackage(const QString& path)
@@ -65,8 +59,15 @@ SkinCheck::LoadResult SkinCheck::loadPackage(const QString& path)
         m_report.addForFile(kError, path, unreadable);
         return Unreadable;
     }
-    VTLQResourceManager& resources = VTLQResourceManager::instance();
-    resources.loadPackage(path);
+    VTLQResourceManager::instance().loadPackage(path);
+    return checkLoaded(path);
+}
+
+// What loading the package at `path` (or the packed folder) left: the package report, then
+// the style sheet.
+SkinCheck::LoadResult SkinCheck::checkLoaded(const QString& path)
+{
+    const VTLQResourceManager& resources = VTLQResourceManager::instance();
     const QString failure = resources.lastReport().failure;
     if (resources.files().empty() && !failure.isEmpty()) {
         m_report.addForFile(kError, path, QStringLiteral("not a resource package: ") + failure);

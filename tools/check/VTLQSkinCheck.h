@@ -40,6 +40,7 @@ public:
 
 private:
     LoadResult loadPackage(const QString& path);
+    LoadResult checkLoaded(const QString& path);
     void reportPackage();
     bool checkStyleSheet();
     bool parse(const QByteArray& text, const QString& displayName, Json::Value& root);
