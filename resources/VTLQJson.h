@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,5 +43,25 @@ const Json::Value& jsonArray(const Json::Value& object, const char* key);
 // Parses JSON text with comments allowed. Never throws; on failure `error` holds the
 // parser's message (with its line) and the result is false.
 bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error = nullptr);
+
+// The members of `object` named by `keyAt(0)` .. `keyAt(count - 1)` (each a string_view)
+// into found[0 .. count - 1], null where there is none: one pass over the object's members
+// instead of one look-up by name per key.
+template <class KeyAt>
+void jsonFindMembers(const Json::Value& object, std::size_t count, KeyAt keyAt, const Json::Value** found)
+{
+    std::fill(found, found + count, nullptr);
+    if (!object.isObject())
+        return;
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const char* end = nullptr;
+        const char* begin = member.memberName(&end);
+        const std::string_view name(begin, std::size_t(end - begin));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (keyAt(i) == name)
+                found[i] = &*member;
+        }
+    }
+}
 
 } // namespace VTLQtLib

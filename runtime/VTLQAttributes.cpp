@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace VTLQtLib {
 
@@ -95,11 +97,15 @@ bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table
     const Json::Value* attr = jsonMember(element, "attr");
     if (!attr || !attr->isObject())
         return false;
-    for (const VTLQAttributeKey& row : table) {
-        if (const Json::Value* value = jsonMember(*attr, row.key))
-            row.apply(*value);
-        else if (row.appliesWhenMissing)
-            row.apply(missing);
+    std::vector<const Json::Value*> values(table.size());
+    jsonFindMembers(*attr, table.size(), [&table](std::size_t i) { return std::string_view(table[i].key); },
+                    values.data());
+    // Applied in the table's order, whatever the order of the members.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (values[i])
+            table[i].apply(*values[i]);
+        else if (table[i].appliesWhenMissing)
+            table[i].apply(missing);
     }
     return true;
 }

@@ -37,16 +37,8 @@ static_assert(std::is_same_v<Members<LayoutKeys>, std::array<const Json::Value*,
 // The members of `object` named in `keys`, null where there is none (or no object).
 template <std::size_t N> Members<N> findMembers(const Json::Value& object, const std::array<std::string_view, N>& keys)
 {
-    Members<N> found{};
-    if (!object.isObject())
-        return found;
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        const char* end = nullptr;
-        const char* begin = member.memberName(&end);
-        const auto key = std::find(keys.begin(), keys.end(), std::string_view(begin, std::size_t(end - begin)));
-        if (key != keys.end())
-            found[std::size_t(key - keys.begin())] = &*member;
-    }
+    Members<N> found;
+    jsonFindMembers(object, N, [&keys](std::size_t i) { return keys[i]; }, found.data());
     return found;
 }
 
