@@ -36,7 +36,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <class T> T* child(const char* name);
+    template <class T>
+    T* child(const char* name);
     void fillPieChart(const QFont& titleFont);
     void fillColumnChart(VTLQtLib::VTLQColumnChart* chart, const QString& title, const QBrush& brush, const QPen* pen,
                          const QFont& titleFont);

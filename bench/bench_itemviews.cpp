@@ -149,7 +149,8 @@ Tables& tables()
     return instance;
 }
 
-template <class View> void prepare(View& view, QAbstractItemModel& model)
+template <class View>
+void prepare(View& view, QAbstractItemModel& model)
 {
     view.setModel(&model);
     view.resize(kViewSize);

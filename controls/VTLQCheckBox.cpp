@@ -38,12 +38,9 @@ QString VTLQCheckBoxImpl::currentIconName() const
 {
     const bool checked = isChecked();
     switch (state) {
-    case Hover:
-        return checked ? checkedHoverIconName : hoverIconName;
-    case Disabled:
-        return disabledIconNames[checked ? IsChecked : Unchecked];
-    default:
-        return checked ? checkedIconName : iconName;
+    case Hover: return checked ? checkedHoverIconName : hoverIconName;
+    case Disabled: return disabledIconNames[checked ? IsChecked : Unchecked];
+    default: return checked ? checkedIconName : iconName;
     }
 }
 

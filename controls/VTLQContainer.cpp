@@ -60,11 +60,8 @@ void placeChild(IVTLQControlBase* control, QWidget* child, const QPoint& pos, in
         if (axes & VerticalAxis)
             base->params[1] = pos.y();
         break;
-    case VTLQControlBase::NoLayout:
-        child->setGeometry(withTopLeftEdges(child->geometry(), pos, axes));
-        break;
-    default:
-        break;
+    case VTLQControlBase::NoLayout: child->setGeometry(withTopLeftEdges(child->geometry(), pos, axes)); break;
+    default: break;
     }
 }
 
@@ -130,8 +127,7 @@ void VTLQContainerImpl::arrangeChildren()
             placeChild(control, child, pos, BothAxes);
             pos = advanced(pos, 0, ch + s);
             break;
-        default:
-            return;
+        default: return;
         }
     }
 }

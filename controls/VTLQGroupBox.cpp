@@ -66,8 +66,9 @@ void VTLQGroupBoxImpl::draw(QPainter* painter, const QRect& rect)
     const QSize text = textSize(titleFont, title);
     const int tw = showText ? text.width() : 0;
     const int mid = text.height() / 2;
-    const QPoint frame[] = {QPoint(5, mid),           QPoint(0, mid),     QPoint(0, h - bottomInset),
-                            QPoint(w - 2, h - bottomInset), QPoint(w - 2, mid), QPoint(tw + 9, mid)};
+    const QPoint frame[] = {
+        QPoint(5, mid),     QPoint(0, mid),     QPoint(0, h - bottomInset), QPoint(w - 2, h - bottomInset),
+        QPoint(w - 2, mid), QPoint(tw + 9, mid)};
     painter->drawPolyline(frame, 6);
     if (showText)
         drawText(painter, title, titleFont, QRect(7, 0, tw + 5, text.height()));

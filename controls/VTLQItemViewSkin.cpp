@@ -81,12 +81,9 @@ void VTLQItemViewSkin::paintItem(QPainter* painter, int state, const QRect& rect
 QSize VTLQItemViewSkin::itemSize(const QSize& toolkitHint, const QStyleOptionViewItem& option) const
 {
     switch (itemViewRule(kind).itemSize) {
-    case Rule::ToolkitWidth:
-        return QSize(toolkitHint.width(), effectiveItemHeight());
-    case Rule::OptionWidth:
-        return QSize(option.rect.width(), effectiveItemHeight());
-    default:
-        return toolkitHint;
+    case Rule::ToolkitWidth: return QSize(toolkitHint.width(), effectiveItemHeight());
+    case Rule::OptionWidth: return QSize(option.rect.width(), effectiveItemHeight());
+    default: return toolkitHint;
     }
 }
 

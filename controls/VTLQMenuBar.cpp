@@ -9,10 +9,7 @@ namespace VTLQtLib {
 
 template class VTLQControl<QMenuBar, VTLQMenuBarImpl>;
 
-VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner)
-    : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts)
-{
-}
+VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts) {}
 
 QRect VTLQMenuBarImpl::entryRect(int index) const
 {

@@ -21,8 +21,8 @@ VTLQImageStyle framedFill(QRgb fill)
 } // namespace
 
 VTLQPushButtonImpl::VTLQPushButtonImpl(QWidget* owner)
-    : VTLQControlImpl(owner), imageStyles{framedFill(0xfff5f5f5), framedFill(0xffedfbff),
-                                              framedFill(0xfff5f5f5), VTLQImageStyle()}
+    : VTLQControlImpl(owner), imageStyles{framedFill(0xfff5f5f5), framedFill(0xffedfbff), framedFill(0xfff5f5f5),
+                                          VTLQImageStyle()}
 {
     for (VTLQFontStyle& font : fontStyles)
         font.hor = 1;

@@ -35,10 +35,7 @@ QStringList captionsOf(const Json::Value& value)
 
 } // namespace
 
-VTLQTabWidgetImpl::VTLQTabWidgetImpl(QWidget* owner)
-    : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts)
-{
-}
+VTLQTabWidgetImpl::VTLQTabWidgetImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts) {}
 
 VTLQStyleSlotTable VTLQTabWidgetImpl::styleSlots()
 {

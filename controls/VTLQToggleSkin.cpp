@@ -2,7 +2,6 @@
 
 #include "VTLQJson.h"
 
-
 namespace VTLQtLib {
 
 namespace {

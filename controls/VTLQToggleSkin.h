@@ -28,8 +28,8 @@ public:
     VTLQIconPlacement iconPlacement{0, 0, 0, 1};
     bool showIcon = true;
     bool showText = true;
-    std::array<VTLQFontStyle, 2> textStyles;                   // unchecked, checked
-    std::array<std::array<VTLQImageStyle, 4>, 2> backgrounds;  // unchecked, checked; by state
+    std::array<VTLQFontStyle, 2> textStyles;                  // unchecked, checked
+    std::array<std::array<VTLQImageStyle, 4>, 2> backgrounds; // unchecked, checked; by state
 };
 
 } // namespace VTLQtLib

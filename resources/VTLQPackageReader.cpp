@@ -65,17 +65,10 @@ long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin)
     const std::uint64_t length = std::uint64_t(memory->bytes.size());
     std::uint64_t base = 0;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET:
-        base = 0;
-        break;
-    case ZLIB_FILEFUNC_SEEK_CUR:
-        base = memory->position;
-        break;
-    case ZLIB_FILEFUNC_SEEK_END:
-        base = length;
-        break;
-    default:
-        return -1;
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = memory->position; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = length; break;
+    default: return -1;
     }
     if (offset > length - std::min(base, length))
         return -1;
@@ -326,12 +319,9 @@ std::uint64_t VTLQPackageReader::extractCurrent(const Entry& entry, char* buffer
     if (!locateCurrent(entry, data, available))
         return 0;
     switch (entry.method) {
-    case 0:
-        return copyStored(data, available, buffer, size);
-    case Z_DEFLATED:
-        return inflateRaw(data, available, buffer, size);
-    default:
-        return 0;
+    case 0: return copyStored(data, available, buffer, size);
+    case Z_DEFLATED: return inflateRaw(data, available, buffer, size);
+    default: return 0;
     }
 }
 

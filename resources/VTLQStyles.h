@@ -48,8 +48,8 @@ struct VTLQFontStyle {
     int x = 0;
     int y = 0;
     bool isHor = true;
-    int hor = 0; // 0 left, 1 centred, 2 right
-    int ver = 1; // 0 top, 1 centred, 2 bottom
+    int hor = 0;       // 0 left, 1 centred, 2 right
+    int ver = 1;       // 0 top, 1 centred, 2 bottom
     int elideMode = 1; // 3: never elide
 
     static VTLQFontStyle sheetDefaults();

@@ -22,7 +22,7 @@ public:
     virtual bool loadElement(const Json::Value& element) = 0;
     virtual void setMarginLayout(const int params[4]) = 0; // x, y, r, b
     virtual void setManualLayout(const int params[6]) = 0;
-    virtual void setFixedLayout(const int params[4]) = 0; // x, y, w, h; applied at once
+    virtual void setFixedLayout(const int params[4]) = 0;  // x, y, w, h; applied at once
     virtual void setAnchorLayout(const int params[8]) = 0; // hor, ver, wType, hType, x, y, wOrR, hOrB
     virtual void layoutParams(int*& out) = 0;
     virtual int layoutKind() = 0;

@@ -98,8 +98,8 @@ bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table
     if (!attr || !attr->isObject())
         return false;
     std::vector<const Json::Value*> values(table.size());
-    jsonFindMembers(*attr, table.size(), [&table](std::size_t i) { return std::string_view(table[i].key); },
-                    values.data());
+    const auto keyAt = [&table](std::size_t i) { return std::string_view(table[i].key); };
+    jsonFindMembers(*attr, table.size(), keyAt, values.data());
     // Applied in the table's order, whatever the order of the members.
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (values[i])

@@ -30,15 +30,18 @@ enum LayoutKey { TypeKey, LayoutXKey, LayoutYKey, RKey, BKey, HorKey, VerKey, WT
 constexpr std::array<std::string_view, LayoutKeys> kLayoutKeys = {"type", "x",   "y",     "r",    "b",
                                                                   "hor",  "ver", "wType", "hType"};
 
-template <std::size_t N> using Members = std::array<const Json::Value*, N>;
+template <std::size_t N>
+using Members = std::array<const Json::Value*, N>;
 static_assert(std::is_same_v<Members<ElementKeys>, std::array<const Json::Value*, 9>>, "ElementMembers");
 static_assert(std::is_same_v<Members<LayoutKeys>, std::array<const Json::Value*, 9>>, "LayoutMembers");
 
 // The members of `object` named in `keys`, null where there is none (or no object).
-template <std::size_t N> Members<N> findMembers(const Json::Value& object, const std::array<std::string_view, N>& keys)
+template <std::size_t N>
+Members<N> findMembers(const Json::Value& object, const std::array<std::string_view, N>& keys)
 {
     Members<N> found;
-    jsonFindMembers(object, N, [&keys](std::size_t i) { return keys[i]; }, found.data());
+    const auto keyAt = [&keys](std::size_t i) { return keys[i]; };
+    jsonFindMembers(object, N, keyAt, found.data());
     return found;
 }
 
@@ -76,24 +79,18 @@ void readFourCoordinates(const std::array<const Json::Value*, 4>& members, int* 
 int alignedStart(int code, int extent, int size, int offset, int startOffset)
 {
     switch (code) {
-    case 1:
-        return (extent - size) / 2 + offset;
-    case 2:
-        return extent - offset - size;
-    default:
-        return startOffset;
+    case 1: return (extent - size) / 2 + offset;
+    case 2: return extent - offset - size;
+    default: return startOffset;
     }
 }
 
 int anchoredSize(int sizeType, int value, int parentExtent, int startOffset)
 {
     switch (sizeType) {
-    case 0:
-        return value;
-    case 1:
-        return parentExtent - value - startOffset;
-    default:
-        return 0;
+    case 0: return value;
+    case 1: return parentExtent - value - startOffset;
+    default: return 0;
     }
 }
 
@@ -166,17 +163,12 @@ void VTLQControlBase::readLayout(const ElementMembers& element, const LayoutMemb
     layoutKind = AnchorLayout;
     readInt(layout[TypeKey], layoutKind);
     switch (layoutKind) {
-    case AnchorLayout:
-        readAnchorLayout(element, layout);
-        break;
+    case AnchorLayout: readAnchorLayout(element, layout); break;
     case MarginLayout:
         readFourCoordinates({layout[LayoutXKey], layout[LayoutYKey], layout[RKey], layout[BKey]}, params);
         break;
-    case FixedLayout:
-        applyFixedGeometry();
-        break;
-    default:
-        break;
+    case FixedLayout: applyFixedGeometry(); break;
+    default: break;
     }
 }
 
@@ -240,18 +232,13 @@ void VTLQControlBase::applyLayout()
     const int pw = parent->width();
     const int ph = parent->height();
     switch (layoutKind) {
-    case AnchorLayout:
-        applyAnchorLayout(pw, ph);
-        break;
+    case AnchorLayout: applyAnchorLayout(pw, ph); break;
     case MarginLayout:
         widget->setGeometry(params[0], params[1], clampExtent(pw - params[2] - params[0]),
                             clampExtent(ph - params[3] - params[1]));
         break;
-    case FixedLayout:
-        applyFixedGeometry();
-        break;
-    default:
-        break;
+    case FixedLayout: applyFixedGeometry(); break;
+    default: break;
     }
     applyLayoutToChildren(widget);
 }

@@ -52,19 +52,22 @@ private:
 };
 
 // The creator for control class T.
-template <class T> QWidget* createControlOf()
+template <class T>
+QWidget* createControlOf()
 {
     return new T(nullptr);
 }
 
 // The control interface of a widget that createControlOf<T> made.
-template <class T> IVTLQControlBase* controlInterfaceOf(QWidget* widget)
+template <class T>
+IVTLQControlBase* controlInterfaceOf(QWidget* widget)
 {
     return static_cast<T*>(widget);
 }
 
 // Creator and interface of control class T, for registerType.
-template <class T> constexpr VTLQControlType controlTypeOf()
+template <class T>
+constexpr VTLQControlType controlTypeOf()
 {
     return {createControlOf<T>, controlInterfaceOf<T>};
 }

@@ -5,12 +5,12 @@ namespace VTLQtLib {
 // Bounds that keep any window description from bringing the program down. Qt 5 overflows
 // its stack painting tens of thousands of sibling widgets, and X11 cannot map a backing
 // store for a window tens of thousands of pixels wide. What lies beyond is skipped.
-constexpr int kMaxChildrenPerParent = 4096;   // later elements of a longer list are not built
+constexpr int kMaxChildrenPerParent = 4096; // later elements of a longer list are not built
 constexpr int kMaxElementsPerDescription = 100000;
-constexpr int kMaxElementDepth = 200;         // deeper elements are not built
-constexpr int kMaxWindowExtent = 8192;        // root "w"/"h" beyond it are ignored
-constexpr int kMaxControlExtent = 8192;       // control widths and heights are clamped to it
-constexpr int kMaxCoordinate = 1000000;       // layout integers are clamped to +-this
+constexpr int kMaxElementDepth = 200;   // deeper elements are not built
+constexpr int kMaxWindowExtent = 8192;  // root "w"/"h" beyond it are ignored
+constexpr int kMaxControlExtent = 8192; // control widths and heights are clamped to it
+constexpr int kMaxCoordinate = 1000000; // layout integers are clamped to +-this
 // Painting bounds what styles store unbounded: border widths to 0 to this, text and icon
 // offsets to +-this (nothing beyond a control's largest extent can show inside it).
 constexpr int kMaxStyleExtent = kMaxControlExtent;

@@ -68,8 +68,7 @@ QString VTLQScrollBarPair::thicknessSheet(const VTLQScrollBarHostRule& rule, int
         const int arrows = rule.sizeUse == VTLQScrollBarHostRule::ArrowWidth ? arrowSize : thickness;
         return QString::fromLatin1(kBarsAndArrowsSheet).arg(thickness).arg(thickness).arg(arrows);
     }
-    case VTLQScrollBarHostRule::BarsOnly:
-        return QString::fromLatin1(kBarsOnlySheet).arg(thickness).arg(thickness);
+    case VTLQScrollBarHostRule::BarsOnly: return QString::fromLatin1(kBarsOnlySheet).arg(thickness).arg(thickness);
     case VTLQScrollBarHostRule::BarsOnlyTrailingBlank:
         return QString::fromLatin1(kBarsOnlyTrailingBlankSheet).arg(thickness).arg(thickness);
     }

@@ -217,8 +217,7 @@ bool VTLQWindowImpl::resizeStep(const QPoint& g)
         if (heightenFromBottom(d.y()))
             lastGlobalPos.setY(g.y());
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -10,7 +10,7 @@ PACKAGES=(
   qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev
   libjsoncpp-dev libminizip-dev zlib1g-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 ensure_packages() {
@@ -25,6 +25,11 @@ ensure_packages() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+}
+
+# Every C++ source the repository tracks must read as .clang-format writes it.
+check_format() {
+  (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 }
 
 build_all() {

@@ -45,9 +45,7 @@ BenchNode button(int index, int serial)
     node.text = QStringLiteral("Button %1").arg(serial);
     node.geometry = cell;
     switch (index % 3) {
-    case 0:
-        node.geometryKeys = fixedKeys(cell);
-        break;
+    case 0: node.geometryKeys = fixedKeys(cell); break;
     case 1:
         node.geometryKeys =
             anchoredKeys(cell.size(), 2, 2, kQuarterSize - cell.right() - 1, kQuarterSize - cell.bottom() - 1);

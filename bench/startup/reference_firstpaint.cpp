@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSvgItem>
 #include <QGraphicsView>
 #include <QGridLayout>
-#include <QGraphicsSvgItem>
 #include <QWidget>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>

@@ -51,7 +51,8 @@ int objectsLeftBehind(const std::function<void()>& makeAndDelete)
                              [](const QObject* object) { return !object->parent(); }));
 }
 
-template <class Chart> void showAndDelete()
+template <class Chart>
+void showAndDelete()
 {
     auto* chart = new Chart;
     chart->resize(240, 160);

@@ -43,7 +43,8 @@ void TestEveryControl::buildPaintAndPoke()
     window.resize(200, 100);
     window.show();
     QWidget* widget = VTLQTest::makeControl(type.constData(), R"({"name": "probe", "w": 120, "h": 60,
-        "attr": {"text": "Probe"}, "style": [["noSuchStyle", 0, 0]]})", &window);
+        "attr": {"text": "Probe"}, "style": [["noSuchStyle", 0, 0]]})",
+                                            &window);
     QVERIFY(widget);
     if (!controlOf(widget))
         return;

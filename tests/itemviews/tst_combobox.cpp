@@ -36,7 +36,8 @@ struct ComboWindow {
                       &window);
         combo = window.findChild<VTLQComboBox*>(QStringLiteral("combo"));
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the test window was not exposed");
     }
 
     QImage picture() const { return VTLQTest::grab(combo); }

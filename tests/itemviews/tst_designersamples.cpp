@@ -31,7 +31,11 @@ struct SampleWindow {
             {"type": "listview", "name": "listview", "w": 200, "h": 100}]})"),
                       &window);
     }
-    template <class T> T* find(const char* name) const { return window.findChild<T*>(QLatin1String(name)); }
+    template <class T>
+    T* find(const char* name) const
+    {
+        return window.findChild<T*>(QLatin1String(name));
+    }
 };
 
 } // namespace

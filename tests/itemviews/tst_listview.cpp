@@ -58,7 +58,8 @@ struct ListWindow {
         model.setStringList(rows);
         list->setModel(&model);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the test window was not exposed");
     }
 
     QWidget* viewport() const { return list->viewport(); }

@@ -52,7 +52,8 @@ struct TableWindow {
         }
         table->setModel(&model);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the test window was not exposed");
     }
 
     QWidget* viewport() const { return table->viewport(); }

@@ -84,8 +84,7 @@ quint32 zipCompressedSize(const QByteArray& archive, const QByteArray& name)
     return at.central < 0 ? 0 : get(archive, at.central + 20, 4);
 }
 
-bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compressedSize,
-                   quint32 uncompressedSize)
+bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compressedSize, quint32 uncompressedSize)
 {
     const ZipHeaderOffsets at = zipHeaders(archive, name);
     if (at.central < 0)
@@ -150,8 +149,7 @@ void appendChunk(QByteArray& png, const char* type, const QByteArray& data)
     QByteArray length(4, '\0');
     putBigEndian32(length, 0, quint32(data.size()));
     QByteArray crc(4, '\0');
-    putBigEndian32(crc, 0,
-                   quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
+    putBigEndian32(crc, 0, quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
     png += length + chunk + crc;
 }
 

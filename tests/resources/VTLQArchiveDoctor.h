@@ -23,8 +23,7 @@ int zipDataOffset(const QByteArray& archive, const QByteArray& name);
 quint32 zipCompressedSize(const QByteArray& archive, const QByteArray& name);
 // Makes both headers of `name` claim these sizes, as a forged archive would. False when the
 // entry is not found.
-bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compressedSize,
-                   quint32 uncompressedSize);
+bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compressedSize, quint32 uncompressedSize);
 // Makes the end record claim `count` entries (on this disk and in all).
 bool zipClaimEntryCount(QByteArray& archive, quint16 count);
 // Overwrites the signature of the central header of `name` with zeros.

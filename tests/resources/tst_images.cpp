@@ -117,8 +117,8 @@ void TestImages::cacheKeyIsTheRequestedName()
 
 void TestImages::builtInImagesWinOverThePackage()
 {
-    auto manager = managerWith(
-        {{"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)}, {"style.json", "{\"style\": []}"}});
+    auto manager =
+        managerWith({{"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)}, {"style.json", "{\"style\": []}"}});
     QVERIFY(manager);
     manager->createDefaultImages();
 
@@ -209,9 +209,8 @@ void TestImages::decodedSizeLimit()
     QFETCH(bool, decodes);
 
     // Real image data throughout: past the limit nothing but the size keeps it from decoding.
-    auto manager =
-        managerWith({{"style.json", "{\"style\": []}"},
-                     {"edge.png", VTLQTest::transparentPng(quint32(size.width()), quint32(size.height()))}});
+    auto manager = managerWith({{"style.json", "{\"style\": []}"},
+                                {"edge.png", VTLQTest::transparentPng(quint32(size.width()), quint32(size.height()))}});
     QVERIFY(manager);
     const QImage* image = manager->image("edge.png");
     if (decodes) {
@@ -232,11 +231,9 @@ void TestImages::builtInImages_data()
     const QVector<QPoint> corners{{0, 0}, {15, 0}, {0, 15}, {15, 15}};
     const QVector<QPoint> box{{1, 1}, {15, 1}, {1, 15}, {15, 15}, {8, 1}, {1, 8}, {15, 8}, {8, 15}};
 
-    QTest::newRow("IDB_UNSELECT") << "IDB_UNSELECT" << ring
-                                  << corners + QVector<QPoint>{{8, 8}, {5, 8}, {8, 11}};
+    QTest::newRow("IDB_UNSELECT") << "IDB_UNSELECT" << ring << corners + QVector<QPoint>{{8, 8}, {5, 8}, {8, 11}};
     // The disc fills the middle; a transparent gap separates it from the ring.
-    QTest::newRow("IDB_SELECTED") << "IDB_SELECTED"
-                                  << ring + QVector<QPoint>{{8, 8}, {6, 6}, {10, 10}, {5, 8}}
+    QTest::newRow("IDB_SELECTED") << "IDB_SELECTED" << ring + QVector<QPoint>{{8, 8}, {6, 6}, {10, 10}, {5, 8}}
                                   << corners + QVector<QPoint>{{2, 8}, {8, 2}, {13, 8}};
     QTest::newRow("IDB_UNCHECK") << "IDB_UNCHECK" << box
                                  << QVector<QPoint>{{0, 0}, {0, 8}, {8, 0}, {8, 8}, {2, 2}, {14, 14}};
@@ -260,13 +257,11 @@ void TestImages::builtInImages()
     for (const QPoint& at : inked) {
         const QColor pixel = image->pixelColor(at);
         QVERIFY2(pixel.alpha() >= 0x70, qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
-        QVERIFY2(qAbs(pixel.red() - 0xcc) <= 4 && pixel.red() == pixel.green() &&
-                     pixel.green() == pixel.blue(),
+        QVERIFY2(qAbs(pixel.red() - 0xcc) <= 4 && pixel.red() == pixel.green() && pixel.green() == pixel.blue(),
                  qPrintable(pixel.name()));
     }
     for (const QPoint& at : clear)
-        QVERIFY2(image->pixelColor(at).alpha() == 0,
-                 qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+        QVERIFY2(image->pixelColor(at).alpha() == 0, qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
 }
 
 void TestImages::squareOutlinesAreNotAntialiased_data()

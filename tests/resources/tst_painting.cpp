@@ -126,8 +126,7 @@ QImage expectedNinePatch(const QImage* source, int L, int R, int T, int B, const
             continue;
         for (int ty = 0; ty < piece.to.height(); ++ty) {
             for (int tx = 0; tx < piece.to.width(); ++tx) {
-                const int sx =
-                    centre && tiled ? tx % piece.from.width() : tx * piece.from.width() / piece.to.width();
+                const int sx = centre && tiled ? tx % piece.from.width() : tx * piece.from.width() / piece.to.width();
                 const int sy =
                     centre && tiled ? ty % piece.from.height() : ty * piece.from.height() / piece.to.height();
                 const QPoint at = piece.to.topLeft() + QPoint(tx, ty);
@@ -183,7 +182,8 @@ QImage textImage(const QSize& size, const QString& text, const VTLQFontStyle& st
 }
 
 // The style named "s" that a one-definition style sheet defines.
-template <class Style> Style styleFromSheet(const QByteArray& definition)
+template <class Style>
+Style styleFromSheet(const QByteArray& definition)
 {
     VTLQResourceManager manager;
     manager.loadStyles(VTLQTest::jsonFromText("[" + definition + "]"));
@@ -285,8 +285,7 @@ void TestPainting::edgeLines()
     style.rightBorder = right;
     style.bottomBorder = bottom;
     const QRect rect(2, 3, 10, 8);
-    const QImage image =
-        canvas(QSize(16, 14), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(16, 14), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // One-pixel lines run along the rectangle's first and last rows and columns, end to end.
     const bool lines = border && borderSize == 1;
@@ -298,8 +297,7 @@ void TestPainting::edgeLines()
                                     (right && x == rect.right()) || (left && x == rect.left());
                 expected = lines && onLine ? kLine : kFill;
             }
-            QVERIFY2(image.pixelColor(x, y) == expected,
-                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            QVERIFY2(image.pixelColor(x, y) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
     }
 }
@@ -321,15 +319,14 @@ void TestPainting::roundedFill()
     style.round = 6;
     style.border = false;
     const QRect rect(10, 10, 40, 20);
-    const QImage image =
-        canvas(QSize(60, 40), Qt::transparent, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(60, 40), Qt::transparent, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // Corners are cut by the radius; straight edges and the inside are covered in full.
     for (const QPoint& corner : {QPoint(10, 10), QPoint(49, 10), QPoint(10, 29), QPoint(49, 29)})
         QVERIFY2(image.pixelColor(corner).alpha() < 0x20,
                  qPrintable(QStringLiteral("(%1, %2)").arg(corner.x()).arg(corner.y())));
-    for (const QPoint& inside : {QPoint(30, 10), QPoint(30, 29), QPoint(10, 20), QPoint(49, 20),
-                                 QPoint(30, 20), QPoint(13, 13), QPoint(46, 26)})
+    for (const QPoint& inside : {QPoint(30, 10), QPoint(30, 29), QPoint(10, 20), QPoint(49, 20), QPoint(30, 20),
+                                 QPoint(13, 13), QPoint(46, 26)})
         QCOMPARE(image.pixelColor(inside), kFill);
     QCOMPARE(inkBox(image, Qt::transparent), rect);
 }
@@ -342,8 +339,7 @@ void TestPainting::roundedBorderLiesInsideTheFill()
     style.round = 6;
     style.borderSize = 2;
     const QRect rect(10, 10, 60, 30);
-    const QImage image =
-        canvas(QSize(80, 50), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
+    const QImage image = canvas(QSize(80, 50), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, rect); });
 
     // The outline follows the rectangle inset by the border size, with the fill outside it.
     QCOMPARE(image.pixelColor(40, 10), kFill);
@@ -369,8 +365,7 @@ void TestPainting::gradientRunsAcrossTheRectangle()
         canvas(QSize(120, 6), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 10, 1, 100, 4); });
 
     auto near = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
-               qAbs(a.blue() - b.blue()) <= 4;
+        return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
     };
     QVERIFY(near(image.pixelColor(10, 2), Qt::red));
     QVERIFY(near(image.pixelColor(60, 2), QColor(127, 0, 127)));
@@ -389,8 +384,7 @@ void TestPainting::translucentFill()
     VTLQImageStyle style;
     QVERIFY(manager.findImageStyle("glass", style));
 
-    const QImage image =
-        canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    const QImage image = canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     const QColor pixel = image.pixelColor(4, 4);
     QCOMPARE(pixel.red(), 255);
     QVERIFY(qAbs(pixel.green() - 127) <= 1 && qAbs(pixel.blue() - 127) <= 1);
@@ -400,8 +394,7 @@ void TestPainting::nothingIsPaintedWhenDrawIsOff()
 {
     VTLQImageStyle style;
     style.draw = false;
-    const QImage image =
-        canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
+    const QImage image = canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     QVERIFY(inkBox(image, kBackground).isNull());
 }
 
@@ -418,12 +411,11 @@ void TestPainting::ninePatch_data()
     QTest::newRow("all margins, centre stretched")
         << "nine.png" << all << QRect(3, 2, 50, 50) << false << QSize(60, 60);
     // The centre source is 20 wide: over 30 pixels that is two columns, the second cut to 10.
-    QTest::newRow("all margins, centre tiled")
-        << "nine.png" << all << QRect(3, 2, 40, 35) << true << QSize(50, 45);
+    QTest::newRow("all margins, centre tiled") << "nine.png" << all << QRect(3, 2, 40, 35) << true << QSize(50, 45);
     QTest::newRow("no margins, stretched")
         << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 60, 60) << false << QSize(64, 64);
-    QTest::newRow("no margins, tiled")
-        << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 75, 45) << true << QSize(80, 50);
+    QTest::newRow("no margins, tiled") << "nine.png" << QVector<int>{0, 0, 0, 0} << QRect(2, 2, 75, 45) << true
+                                       << QSize(80, 50);
     QTest::newRow("top and left margins only")
         << "nine.png" << QVector<int>{kL, 0, kT, 0} << QRect(1, 1, 56, 57) << false << QSize(60, 60);
     // The centre source is the single marked pixel (4, 3): tens of thousands of tiles.
@@ -444,8 +436,8 @@ void TestPainting::ninePatch()
     QFETCH(QSize, canvasSize);
 
     const VTLQImageStyle style = ninePatchStyle(imageName, margins, tiled);
-    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0],
-                                              margins[1], margins[2], margins[3], target, tiled, canvasSize);
+    const QImage expected = expectedNinePatch(VTLQResourceManager::instance().image(imageName), margins[0], margins[1],
+                                              margins[2], margins[3], target, tiled, canvasSize);
     // The first paint draws the pieces, the second composes the cached picture, the third blits it.
     VTLQNinePatchCache::instance().clear();
     for (const char* paint : {"first", "second", "third"}) {
@@ -602,15 +594,13 @@ void TestPainting::icons()
     QFETCH(VTLQIconPlacement, placement);
     QFETCH(QPoint, topLeft);
 
-    const QImage image = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
-        drawIcon(&p, "icon.png", placement, QRect(10, 12, 15, 16));
-    });
+    const QImage image = canvas(QSize(40, 40), kBackground,
+                                [&](QPainter& p) { drawIcon(&p, "icon.png", placement, QRect(10, 12, 15, 16)); });
     QCOMPARE(inkBox(image, kBackground), QRect(topLeft, QSize(4, 3)));
     QCOMPARE(image.pixelColor(topLeft), QColor(Qt::red));
 
-    const QImage none = canvas(QSize(40, 40), kBackground, [&](QPainter& p) {
-        drawIcon(&p, "no-icon.png", placement, QRect(10, 12, 15, 16));
-    });
+    const QImage none = canvas(QSize(40, 40), kBackground,
+                               [&](QPainter& p) { drawIcon(&p, "no-icon.png", placement, QRect(10, 12, 15, 16)); });
     QVERIFY(inkBox(none, kBackground).isNull());
 }
 

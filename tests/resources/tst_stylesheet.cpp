@@ -243,16 +243,15 @@ void TestStyleSheet::sheetDefaults()
 void TestStyleSheet::everyKeyIsRead()
 {
     // Family: the GBK bytes of 宋体.
-    auto manager =
-        sheet("[{\"type\": 1, \"name\": \"all\", \"drawImg\": false, \"clr\": \"80102030\", "
-              "\"borderclr\": \"ff405060\", \"round\": 5, \"borderSize\": 3, \"border\": true, "
-              "\"leftBorder\": false, \"topBorder\": false, \"rightBorder\": false, "
-              "\"bottomBorder\": false, \"img\": \"skin/btn.png\", \"margin\": [1, 2, 3, 4], "
-              "\"repeatLeft\": true, \"repeatRight\": true, \"repeatTop\": true, \"repeatBottom\": true, "
-              "\"repeatCenter\": true},"
-              " {\"type\": 2, \"name\": \"all\", \"bold\": true, \"italic\": true, \"underline\": true, "
-              "\"size\": 17, \"family\": \"\xcb\xce\xcc\xe5\", \"clr\": \"ff112233\", \"x\": 4, \"y\": 6, "
-              "\"isHor\": false, \"hor\": 2, \"ver\": 0}]");
+    auto manager = sheet("[{\"type\": 1, \"name\": \"all\", \"drawImg\": false, \"clr\": \"80102030\", "
+                         "\"borderclr\": \"ff405060\", \"round\": 5, \"borderSize\": 3, \"border\": true, "
+                         "\"leftBorder\": false, \"topBorder\": false, \"rightBorder\": false, "
+                         "\"bottomBorder\": false, \"img\": \"skin/btn.png\", \"margin\": [1, 2, 3, 4], "
+                         "\"repeatLeft\": true, \"repeatRight\": true, \"repeatTop\": true, \"repeatBottom\": true, "
+                         "\"repeatCenter\": true},"
+                         " {\"type\": 2, \"name\": \"all\", \"bold\": true, \"italic\": true, \"underline\": true, "
+                         "\"size\": 17, \"family\": \"\xcb\xce\xcc\xe5\", \"clr\": \"ff112233\", \"x\": 4, \"y\": 6, "
+                         "\"isHor\": false, \"hor\": 2, \"ver\": 0}]");
     QVERIFY(manager);
 
     VTLQImageStyle image;
@@ -317,14 +316,11 @@ void TestStyleSheet::colours_data()
     QTest::addColumn<QColor>("imageColour");
     QTest::addColumn<QColor>("fontColour");
 
-    QTest::newRow("half-transparent red")
-        << QByteArray("\"80ff0000\"") << QColor(255, 0, 0, 128) << QColor(255, 0, 0);
+    QTest::newRow("half-transparent red") << QByteArray("\"80ff0000\"") << QColor(255, 0, 0, 128) << QColor(255, 0, 0);
     QTest::newRow("opaque green") << QByteArray("\"ff00ff00\"") << QColor(0, 255, 0) << QColor(0, 255, 0);
-    QTest::newRow("upper-case digits")
-        << QByteArray("\"FF0000FF\"") << QColor(0, 0, 255) << QColor(0, 0, 255);
+    QTest::newRow("upper-case digits") << QByteArray("\"FF0000FF\"") << QColor(0, 0, 255) << QColor(0, 0, 255);
     QTest::newRow("no alpha digits") << QByteArray("\"00ff00\"") << QColor(0, 255, 0, 0) << QColor(0, 255, 0);
-    QTest::newRow("with 0x prefix") << QByteArray("\"0x80ff0000\"") << QColor(255, 0, 0, 128)
-                                    << QColor(255, 0, 0);
+    QTest::newRow("with 0x prefix") << QByteArray("\"0x80ff0000\"") << QColor(255, 0, 0, 128) << QColor(255, 0, 0);
     QTest::newRow("not hexadecimal") << QByteArray("\"red\"") << QColor(0, 0, 0, 0) << QColor(0, 0, 0);
     QTest::newRow("trailing junk") << QByteArray("\"ff00ff00zz\"") << QColor(0, 255, 0) << QColor(0, 255, 0);
     QTest::newRow("empty text") << QByteArray("\"\"") << QColor(0, 0, 0, 0) << QColor(0, 0, 0);
@@ -339,8 +335,8 @@ void TestStyleSheet::colours()
 
     const QByteArray key = clr.isEmpty() ? QByteArray() : ", \"clr\": " + clr;
     const QByteArray borderKey = clr.isEmpty() ? QByteArray() : ", \"borderclr\": " + clr;
-    auto manager = sheet("[{\"type\": 1, \"name\": \"fill\"" + key + "}, {\"type\": 1, \"name\": \"line\"" +
-                         borderKey + "}, {\"type\": 2, \"name\": \"text\"" + key + "}]");
+    auto manager = sheet("[{\"type\": 1, \"name\": \"fill\"" + key + "}, {\"type\": 1, \"name\": \"line\"" + borderKey +
+                         "}, {\"type\": 2, \"name\": \"text\"" + key + "}]");
     QVERIFY(manager);
     QCOMPARE(imageStyleOf(*manager, "fill").fillColour, imageColour);
     QCOMPARE(imageStyleOf(*manager, "line").borderColour, imageColour);
@@ -385,8 +381,8 @@ void TestStyleSheet::wrongTypesKeepTheDefault()
     QFETCH(QByteArray, member);
 
     const QByteArray typeText = QByteArray::number(type);
-    auto manager = sheet("[{\"type\": " + typeText + ", \"name\": \"odd\", " + member +
-                         "}, {\"type\": " + typeText + ", \"name\": \"plain\"}]");
+    auto manager = sheet("[{\"type\": " + typeText + ", \"name\": \"odd\", " + member + "}, {\"type\": " + typeText +
+                         ", \"name\": \"plain\"}]");
     QVERIFY(manager);
     if (type == 1)
         QCOMPARE(describe(imageStyleOf(*manager, "odd")), describe(imageStyleOf(*manager, "plain")));

@@ -14,7 +14,8 @@ using namespace VTLQtLib;
 namespace {
 
 // Creators of plain widgets told apart by their object name.
-template <int Tag> QWidget* createTagged()
+template <int Tag>
+QWidget* createTagged()
 {
     auto* widget = new QWidget;
     widget->setObjectName(QStringLiteral("tagged%1").arg(Tag));

@@ -74,30 +74,28 @@ void TestStyleSlots::rules_data()
     const QString untouched = QStringLiteral("wwww|w|w|12");
     QTest::newRow("no entries") << QByteArray("[]") << untouched;
     QTest::newRow("group head fills all four") << QByteArray(R"([["ssRed", 0, 0]])") << "rrrr|w|w|12";
-    QTest::newRow("later single overrides one") << QByteArray(R"([["ssRed", 0, 0], ["ssBlue", 0, 2]])")
-                                                << "rrbr|w|w|12";
+    QTest::newRow("later single overrides one")
+        << QByteArray(R"([["ssRed", 0, 0], ["ssBlue", 0, 2]])") << "rrbr|w|w|12";
     QTest::newRow("single before the head is overwritten")
         << QByteArray(R"([["ssBlue", 0, 2], ["ssRed", 0, 0]])") << "rrrr|w|w|12";
-    QTest::newRow("unknown name keeps the record") << QByteArray(R"([["ssRed", 0, 0], ["nosuch", 0, 1]])")
-                                                   << "rrrr|w|w|12";
-    QTest::newRow("empty turns drawing off") << QByteArray(R"([["ssRed", 0, 0], ["empty", 0, 1]])")
-                                             << "r-rr|w|w|12";
+    QTest::newRow("unknown name keeps the record")
+        << QByteArray(R"([["ssRed", 0, 0], ["nosuch", 0, 1]])") << "rrrr|w|w|12";
+    QTest::newRow("empty turns drawing off") << QByteArray(R"([["ssRed", 0, 0], ["empty", 0, 1]])") << "r-rr|w|w|12";
     QTest::newRow("empty on a group head") << QByteArray(R"([["empty", 0, 0]])") << "----|w|w|12";
     QTest::newRow("negative slot ignored") << QByteArray(R"([["ssRed", 0, -1]])") << untouched;
     QTest::newRow("slot no row reads") << QByteArray(R"([["ssRed", 0, 4], ["ssRed", 0, 7]])") << untouched;
     QTest::newRow("single slot") << QByteArray(R"([["ssBlue", 0, 5]])") << "wwww|b|w|12";
-    QTest::newRow("every matching row applies") << QByteArray(R"([["ssBlue", 0, 6], ["ssFont", 0, 6]])")
-                                                << "wwww|w|b|31";
-    QTest::newRow("image style in a font row keeps the font") << QByteArray(R"([["ssRed", 0, 6]])")
-                                                               << "wwww|w|r|12";
+    QTest::newRow("every matching row applies")
+        << QByteArray(R"([["ssBlue", 0, 6], ["ssFont", 0, 6]])") << "wwww|w|b|31";
+    QTest::newRow("image style in a font row keeps the font") << QByteArray(R"([["ssRed", 0, 6]])") << "wwww|w|r|12";
     QTest::newRow("middle integer not read") << QByteArray(R"([["ssRed", "anything", 0]])") << "rrrr|w|w|12";
     QTest::newRow("two elements read slot 0") << QByteArray(R"([["ssRed", 0]])") << "rrrr|w|w|12";
     QTest::newRow("one element is malformed") << QByteArray(R"([["ssRed"]])") << untouched;
     QTest::newRow("text slot is malformed") << QByteArray(R"([["ssRed", 0, "0"]])") << untouched;
-    QTest::newRow("boolean slot converts as the JSON reader does") << QByteArray(R"([["ssRed", 0, true]])")
-                                                                   << "wrww|w|w|12";
-    QTest::newRow("entries apply in array order") << QByteArray(R"([["ssRed", 0, 5], ["ssBlue", 0, 5]])")
-                                                  << "wwww|b|w|12";
+    QTest::newRow("boolean slot converts as the JSON reader does")
+        << QByteArray(R"([["ssRed", 0, true]])") << "wrww|w|w|12";
+    QTest::newRow("entries apply in array order")
+        << QByteArray(R"([["ssRed", 0, 5], ["ssBlue", 0, 5]])") << "wwww|b|w|12";
 }
 
 void TestStyleSlots::rules()

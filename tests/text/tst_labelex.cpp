@@ -81,7 +81,8 @@ bool highlighted(const QImage& image, const QRect& area)
 
 QT_BEGIN_NAMESPACE
 namespace QTest {
-template <> char* toString(const TextPosition& position)
+template <>
+char* toString(const TextPosition& position)
 {
     return qstrdup(
         qPrintable(QStringLiteral("{%1, %2, %3}").arg(position.block).arg(position.line).arg(position.cursor)));

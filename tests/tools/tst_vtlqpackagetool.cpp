@@ -35,8 +35,8 @@ QString literal(const QString& text)
 // The listing line of an entry, with its digest computed here.
 QString entryLine(const QString& key, const QByteArray& data)
 {
-    return literal(key + QStringLiteral("\t%1\t").arg(data.size())
-                   + QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+    return literal(key + QStringLiteral("\t%1\t").arg(data.size()) +
+                   QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
 QStringList linesOf(const QByteArray& output)
@@ -51,16 +51,14 @@ QStringList linesOf(const QByteArray& output)
 void compareLines(const QByteArray& output, const QStringList& patterns, const QString& packagePath)
 {
     const QStringList lines = linesOf(output);
-    QVERIFY2(lines.size() == patterns.size(),
-             qPrintable(QStringLiteral("got:\n") + lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.size() == patterns.size(), qPrintable(QStringLiteral("got:\n") + lines.join(QLatin1Char('\n'))));
     for (int i = 0; i < lines.size(); ++i) {
         QString pattern = patterns.at(i);
         pattern.replace(QStringLiteral("{pkg}"), literal(packagePath));
         const QRegularExpression expression(QLatin1Char('^') + pattern + QLatin1Char('$'));
         QVERIFY2(expression.isValid(), qPrintable(pattern));
-        QVERIFY2(
-            expression.match(lines.at(i)).hasMatch(),
-            qPrintable(QStringLiteral("line %1: %2\ndoes not match: %3").arg(i).arg(lines.at(i), pattern)));
+        QVERIFY2(expression.match(lines.at(i)).hasMatch(),
+                 qPrintable(QStringLiteral("line %1: %2\ndoes not match: %3").arg(i).arg(lines.at(i), pattern)));
     }
 }
 
@@ -99,8 +97,7 @@ void TestPackageTool::run_data()
 
     QTest::newRow("entries sorted by key, names lower-cased")
         << plain << int(Present)
-        << VTLQTest::zipBytes(
-               {entry("style.json", kEmptySheet), entry("b.txt", "abc"), entry("A.txt", "hello", false)})
+        << VTLQTest::zipBytes({entry("style.json", kEmptySheet), entry("b.txt", "abc"), entry("A.txt", "hello", false)})
         << 0
         << QStringList{literal(QStringLiteral("a.txt\t5\t") + kHelloSha256),
                        literal(QStringLiteral("b.txt\t3\t") + kAbcSha256), sheetLine}
@@ -112,8 +109,7 @@ void TestPackageTool::run_data()
         << 0 << QStringList{entryLine(QStringLiteral("logo.png"), "first"), sheetLine}
         << QStringList{R"({pkg}: entry "LOGO\.PNG": not loaded: .*"logo\.png".*)"};
     QTest::newRow("directory entry is reported as not loaded")
-        << plain << int(Present)
-        << VTLQTest::zipBytes({entry("images/", ""), entry("style.json", kEmptySheet)}) << 0
+        << plain << int(Present) << VTLQTest::zipBytes({entry("images/", ""), entry("style.json", kEmptySheet)}) << 0
         << QStringList{sheetLine} << QStringList{R"({pkg}: entry "images/": not loaded: .+)"};
     QTest::newRow("key with a backslash is loaded but unreachable")
         << plain << int(Present)
@@ -121,8 +117,7 @@ void TestPackageTool::run_data()
         << QStringList{literal(QStringLiteral("images\\btn.png\t3\t") + kAbcSha256), sheetLine}
         << QStringList{R"({pkg}: entry "images\\btn\.png": warning: loaded but never found.*)"};
     QTest::newRow("control bytes in a key are escaped")
-        << plain << int(Present)
-        << VTLQTest::zipBytes({entry("a\tb", "abc"), entry("style.json", kEmptySheet)}) << 0
+        << plain << int(Present) << VTLQTest::zipBytes({entry("a\tb", "abc"), entry("style.json", kEmptySheet)}) << 0
         << QStringList{literal(QStringLiteral("a\\x09b\t3\t") + kAbcSha256), sheetLine} << QStringList();
 
     QTest::newRow("no style.json: entries listed, exit 1 with the reason")
@@ -136,38 +131,34 @@ void TestPackageTool::run_data()
     QTest::newRow("invalid JSON: the parser's message with its line")
         << plain << int(Present) << VTLQTest::zipBytes({entry("style.json", "{\n\"style\": [\n}")}) << 1
         << QStringList{entryLine(QStringLiteral("style.json"), "{\n\"style\": [\n}")}
-        << QStringList{
-               R"({pkg}: loadPackage returned false: style\.json is not valid JSON: line 3, column \d+: .+)"};
-    QTest::newRow("not a ZIP archive")
-        << plain << int(Present) << QByteArray("hello, world") << 1 << QStringList()
-        << QStringList{R"({pkg}: loadPackage returned false: not a ZIP archive)"};
+        << QStringList{R"({pkg}: loadPackage returned false: style\.json is not valid JSON: line 3, column \d+: .+)"};
+    QTest::newRow("not a ZIP archive") << plain << int(Present) << QByteArray("hello, world") << 1 << QStringList()
+                                       << QStringList{R"({pkg}: loadPackage returned false: not a ZIP archive)"};
 
     const QByteArray styled = VTLQTest::zipBytes({entry("style.json", kStyleSheet)});
     QTest::newRow("--styles lists styles read and definitions ignored")
         << withStyles << int(Present) << styled << 0
         << QStringList{entryLine(QStringLiteral("style.json"), kStyleSheet),
-                       literal(
-                           R"(image style "btn": nine-patch img "btn.png", margin [1, 2, 3, 4], centre tiled)"),
+                       literal(R"(image style "btn": nine-patch img "btn.png", margin [1, 2, 3, 4], centre tiled)"),
                        literal(
                            R"(image style "panel": fill clr 80ff0000, round 0, border 2 px borderclr ffffffff on top )"
                            R"(right bottom)"),
-                       literal(
-                           R"(font style "title": family "Sans", size 14 px, clr ff0000, bold, hor 1 (centre), )"
-                           R"(ver 1 (centre), x 0, y 0, horizontal)")}
+                       literal(R"(font style "title": family "Sans", size 14 px, clr ff0000, bold, hor 1 (centre), )"
+                               R"(ver 1 (centre), x 0, y 0, horizontal)")}
         << QStringList{R"({pkg}: style\.json: style\[2\] "btn": ignored: duplicate image style name)",
                        R"({pkg}: style\.json: style\[3\] "odd": ignored: unknown type 7\b.*)",
                        R"({pkg}: style\.json: style\[4\] "typeless": ignored: no "type")"};
     QTest::newRow("without --styles no style lines")
-        << plain << int(Present) << styled << 0
-        << QStringList{entryLine(QStringLiteral("style.json"), kStyleSheet)} << QStringList();
+        << plain << int(Present) << styled << 0 << QStringList{entryLine(QStringLiteral("style.json"), kStyleSheet)}
+        << QStringList();
 
     const QString usage = QStringLiteral(R"(usage: vtlq-package \[--styles\] PACKAGE)");
-    QTest::newRow("usage: no package")
-        << QStringList() << int(Present) << QByteArray() << 2 << QStringList()
-        << QStringList{QStringLiteral("vtlq-package: no PACKAGE given"), usage};
-    QTest::newRow("usage: two packages")
-        << QStringList{QStringLiteral("{pkg}"), QStringLiteral("{pkg}")} << int(Present) << styled << 2
-        << QStringList() << QStringList{QStringLiteral("vtlq-package: one PACKAGE expected, 2 given"), usage};
+    QTest::newRow("usage: no package") << QStringList() << int(Present) << QByteArray() << 2 << QStringList()
+                                       << QStringList{QStringLiteral("vtlq-package: no PACKAGE given"), usage};
+    QTest::newRow("usage: two packages") << QStringList{QStringLiteral("{pkg}"), QStringLiteral("{pkg}")}
+                                         << int(Present) << styled << 2 << QStringList()
+                                         << QStringList{QStringLiteral("vtlq-package: one PACKAGE expected, 2 given"),
+                                                        usage};
     QTest::newRow("usage: unknown option")
         << QStringList{QStringLiteral("--style"), QStringLiteral("{pkg}")} << int(Present) << styled << 2
         << QStringList() << QStringList{QStringLiteral("vtlq-package: unknown option --style"), usage};

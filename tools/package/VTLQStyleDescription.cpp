@@ -64,13 +64,13 @@ QString describeNinePatch(const VTLQtLib::VTLQImageStyle& style)
 {
     // Names go in by concatenation: a '%' in them must not meet QString::arg.
     const QString image = style.imageName.isEmpty() ? QStringLiteral("(none)") : quoted(style.imageName);
-    return QStringLiteral("nine-patch img ") + image
-           + QStringLiteral(", margin [%1, %2, %3, %4], centre %5")
-                 .arg(style.marginTop)
-                 .arg(style.marginRight)
-                 .arg(style.marginBottom)
-                 .arg(style.marginLeft)
-                 .arg(style.repeatCenter ? QStringLiteral("tiled") : QStringLiteral("stretched"));
+    return QStringLiteral("nine-patch img ") + image +
+           QStringLiteral(", margin [%1, %2, %3, %4], centre %5")
+               .arg(style.marginTop)
+               .arg(style.marginRight)
+               .arg(style.marginBottom)
+               .arg(style.marginLeft)
+               .arg(style.repeatCenter ? QStringLiteral("tiled") : QStringLiteral("stretched"));
 }
 
 // Controls read these names as "draw nothing" without looking at the sheet.
@@ -109,21 +109,17 @@ QString describeImageStyle(const QString& name, const VTLQtLib::VTLQImageStyle& 
 
 QString describeFontStyle(const QString& name, const VTLQtLib::VTLQFontStyle& style)
 {
-    const QString placement =
-        QStringLiteral("hor %1 (%2), ver %3 (%4), x %5, y %6, %7")
-            .arg(style.hor)
-            .arg(alignmentName(style.hor, "left", "right"))
-            .arg(style.ver)
-            .arg(alignmentName(style.ver, "top", "bottom"))
-            .arg(style.x)
-            .arg(style.y)
-            .arg(style.isHor ? QStringLiteral("horizontal") : QStringLiteral("vertical"));
-    return QStringLiteral("font style ") + styleNameText(name) + QStringLiteral(": family ")
-           + quoted(style.family)
-           + QStringLiteral(", size %1 px, clr %2, %3, ")
-                 .arg(style.size)
-                 .arg(rgbHex(style.colour), fontFace(style))
-           + placement;
+    const QString placement = QStringLiteral("hor %1 (%2), ver %3 (%4), x %5, y %6, %7")
+                                  .arg(style.hor)
+                                  .arg(alignmentName(style.hor, "left", "right"))
+                                  .arg(style.ver)
+                                  .arg(alignmentName(style.ver, "top", "bottom"))
+                                  .arg(style.x)
+                                  .arg(style.y)
+                                  .arg(style.isHor ? QStringLiteral("horizontal") : QStringLiteral("vertical"));
+    return QStringLiteral("font style ") + styleNameText(name) + QStringLiteral(": family ") + quoted(style.family) +
+           QStringLiteral(", size %1 px, clr %2, %3, ").arg(style.size).arg(rgbHex(style.colour), fontFace(style)) +
+           placement;
 }
 
 } // namespace VTLQtTools

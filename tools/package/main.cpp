@@ -11,15 +11,14 @@ namespace {
 
 const char kUsage[] = "usage: vtlq-package [--styles] PACKAGE\n";
 
-const char kHelp[] =
-    "Loads a resource package as the program does and lists its loaded entries, one per line\n"
-    "sorted by key: key, length in bytes and SHA-256 (hex), separated by tabs. Entries left out,\n"
-    "and why loading failed, go to stderr.\n"
-    "\n"
-    "  --styles   also list the image and font styles read from style.json, and (on stderr)\n"
-    "             the definitions that were ignored\n"
-    "\n"
-    "Exit status: 0 loaded, 1 loadPackage returned false, 2 usage error or unreadable file.\n";
+const char kHelp[] = "Loads a resource package as the program does and lists its loaded entries, one per line\n"
+                     "sorted by key: key, length in bytes and SHA-256 (hex), separated by tabs. Entries left out,\n"
+                     "and why loading failed, go to stderr.\n"
+                     "\n"
+                     "  --styles   also list the image and font styles read from style.json, and (on stderr)\n"
+                     "             the definitions that were ignored\n"
+                     "\n"
+                     "Exit status: 0 loaded, 1 loadPackage returned false, 2 usage error or unreadable file.\n";
 
 enum class Parse { Run, Help, Error };
 

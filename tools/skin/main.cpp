@@ -167,8 +167,8 @@ QImage titlePlate()
     for (int k = 0; k < 3; ++k) {
         const qreal x = 4 + k * 11;
         QPolygonF chevron;
-        chevron << QPointF(x, 41) << QPointF(x + 5, 41) << QPointF(x + 10, 46.5) << QPointF(x + 5, 52)
-                << QPointF(x, 52) << QPointF(x + 5, 46.5);
+        chevron << QPointF(x, 41) << QPointF(x + 5, 41) << QPointF(x + 10, 46.5) << QPointF(x + 5, 52) << QPointF(x, 52)
+                << QPointF(x + 5, 46.5);
         p.setBrush(withAlpha(kCyan, alphas[k]));
         p.drawPolygon(chevron);
         QPolygonF mirrored;
