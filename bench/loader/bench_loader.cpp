@@ -163,6 +163,22 @@ void BM_ShowUiLoader(benchmark::State& state)
     timeShowing(state, buildWithUiLoader);
 }
 
+// What any loader that keeps Json::Reader and Json::Value must at least do: parse the
+// description (and free the parsed tree), then build and show the same controls as directly
+// as C++ can. The loader's own work per element is what it takes beyond this.
+void BM_ShowParseThenDirect(benchmark::State& state)
+{
+    const QByteArray& json = inputs().json;
+    timeShowing(state, [&json] {
+        {
+            Json::Value root;
+            VTLQtLib::parseJson(json.constData(), json.constData() + json.size(), root);
+            benchmark::DoNotOptimize(root);
+        }
+        return buildDirectly();
+    });
+}
+
 // The loader's work after parsing: the elements of an already parsed description.
 void BM_BuildParsed(benchmark::State& state)
 {
@@ -210,6 +226,7 @@ BENCHMARK(BM_BuildParsed)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_ShowDirect)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_ShowLoader)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_ShowUiLoader)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(BM_ShowParseThenDirect)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_DestroyDirect)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_DestroyLoaded)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_DestroyUiLoaded)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
@@ -258,6 +275,9 @@ int main(int argc, char** argv)
         {"loader_buildshow_quiloader", "build and show: loader / QUiLoader", "BM_ShowLoader", "BM_ShowUiLoader",
          "at most 0.85"},
         {"", "build: loader / QUiLoader", "BM_BuildLoader", "BM_BuildUiLoader", "none"},
+        {"", "build and show: parse, then direct / direct (the floor with Json::Reader)", "BM_ShowParseThenDirect",
+         "BM_ShowDirect", "none"},
+        {"", "build and show: loader / (parse, then direct)", "BM_ShowLoader", "BM_ShowParseThenDirect", "none"},
         {"", "JSON parse alone / direct build", "BM_ParseJsonOnly", "BM_BuildDirect", "none"},
         {"", "build from parsed JSON / direct", "BM_BuildParsed", "BM_BuildDirect", "none"},
         {"", "destroy: loaded / direct", "BM_DestroyLoaded", "BM_DestroyDirect", "about 1"},
