@@ -1,7 +1,9 @@
 #include "VTLQtPanoptra.h"
 
+#include "IVTLQControlBase.h"
 #include "VTLQApplicationTypes.h"
 #include "VTLQColumnChart.h"
+#include "VTLQControlBaseImpl.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQPieChart.h"
 #include "VTLQSvgView.h"
@@ -85,6 +87,9 @@ void setTitle(QChart* chart, const QString& title, const QFont& font)
 VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
 {
     loadWindowDescription(this, QStringLiteral("MainFrame.json"));
+    // The window is called what its caption bar says; assistive technology reads it there.
+    if (IVTLQControlBase* title = controlOf(findChild<QWidget*>(QStringLiteral("title"))))
+        setWindowTitle(title->impl()->caption());
     m_svgView = child<VTLQSvgView>("svgview");
     if (m_svgView)
         m_svgView->loadSvg(mapDocumentPath());

@@ -6,6 +6,12 @@
 
 namespace VTLQtLib {
 
+QString VTLQChartImpl::caption() const
+{
+    const auto* view = widget->findChild<QtCharts::QChartView*>(QString(), Qt::FindDirectChildrenOnly);
+    return view && view->chart() ? view->chart()->title() : QString();
+}
+
 template <class Impl>
 VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
     : VTLQControl<QWidget, Impl>(parent), m_chartView(new QtCharts::QChartView(this)), m_chart(new QtCharts::QChart)

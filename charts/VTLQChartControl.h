@@ -9,14 +9,24 @@
 
 namespace VTLQtLib {
 
-class VTLQPieChartImpl : public VTLQChartSkinImpl {
+// A chart control's skin, named by the chart's title.
+class VTLQChartImpl : public VTLQChartSkinImpl {
 public:
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Chart;
+
     using VTLQChartSkinImpl::VTLQChartSkinImpl;
+
+    QString caption() const override;
 };
 
-class VTLQColumnChartImpl : public VTLQChartSkinImpl {
+class VTLQPieChartImpl : public VTLQChartImpl {
 public:
-    using VTLQChartSkinImpl::VTLQChartSkinImpl;
+    using VTLQChartImpl::VTLQChartImpl;
+};
+
+class VTLQColumnChartImpl : public VTLQChartImpl {
+public:
+    using VTLQChartImpl::VTLQChartImpl;
 };
 
 // A chart on a transparent chart view that fills the control, over the control's skin.

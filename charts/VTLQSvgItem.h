@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QString>
 
 class QSvgRenderer;
 
@@ -14,6 +15,8 @@ public:
 
     // Loads the document; on failure nothing changes and the result is false.
     bool loadSvg(const QString& path);
+    // The document's own title (its root's <title>); empty when it has none.
+    QString title() const { return m_title; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -21,6 +24,7 @@ public:
 private:
     QSvgRenderer* m_renderer;
     QRectF m_bounds;
+    QString m_title;
 };
 
 } // namespace VTLQtLib

@@ -20,6 +20,11 @@ bool VTLQSvgViewImpl::readElement(const Json::Value& element)
     return loaded;
 }
 
+QString VTLQSvgViewImpl::caption() const
+{
+    return static_cast<const VTLQSvgView*>(widget)->item()->title();
+}
+
 VTLQSvgView::VTLQSvgView(QWidget* parent) : VTLQControl(parent)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -14,10 +14,13 @@ class VTLQSvgItem;
 class VTLQSvgViewImpl : public VTLQChartSkinImpl {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
 
     using VTLQChartSkinImpl::VTLQChartSkinImpl;
 
     bool readElement(const Json::Value& element) override;
+    // The map document's title.
+    QString caption() const override;
 
     VTLQScrollBarPair scrollBars;
 };

@@ -11,6 +11,7 @@ set(VTLQTLIB_SOURCES
   resources/VTLQTextDecoding.cpp
 
   runtime/CScrollBarStyle.cpp
+  runtime/VTLQAccessibleControl.cpp
   runtime/VTLQAttributes.cpp
   runtime/VTLQControlBase.cpp
   runtime/VTLQControlBaseImpl.cpp
@@ -26,6 +27,7 @@ set(VTLQTLIB_SOURCES
   runtime/VTLQWindow.cpp
   runtime/VTLQWindowImpl.cpp
   runtime/IVTLQControlBase.h
+  runtime/VTLQAccessibleControl.h
   runtime/VTLQControl.h
   runtime/VTLQControlDefinitions.h
   runtime/VTLQLimits.h

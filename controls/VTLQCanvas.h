@@ -11,6 +11,7 @@ namespace VTLQtLib {
 class VTLQCanvasImpl : public VTLQControlBaseImpl {
 public:
     static constexpr unsigned kForwardedEvents = 0;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Pane;
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 };
 

@@ -2,7 +2,6 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
-#include "VTLQResourceManager.h"
 
 namespace VTLQtLib {
 
@@ -45,18 +44,18 @@ QString VTLQCheckBoxImpl::currentIconName() const
 }
 
 // The width the left-aligned icon takes from the text.
-int VTLQCheckBoxImpl::iconSpace() const
+int VTLQCheckBoxImpl::iconSpace(QPainter* painter) const
 {
     if (!showIcon || iconPlacement.hor != 0 || iconName.isEmpty())
         return 0;
-    const QImage* icon = VTLQResourceManager::instance().image(iconName);
-    return icon && !icon->isNull() ? icon->width() + boundedOffset(iconPlacement.x) : 0;
+    const QImage* icon = deviceImage(painter, iconName);
+    return icon && !icon->isNull() ? logicalSize(*icon).width() + boundedOffset(iconPlacement.x) : 0;
 }
 
 void VTLQCheckBoxImpl::draw(QPainter* painter, const QRect& rect)
 {
     drawImageStyle(painter, background(), rect);
-    const int space = iconSpace();
+    const int space = iconSpace(painter);
     if (showText)
         drawHorizontalText(painter, buttonText(), textStyle(), QRect(space, 0, rect.width() - space, rect.height()));
     if (showIcon)

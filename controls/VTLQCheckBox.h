@@ -23,7 +23,7 @@ protected:
 
 private:
     QString currentIconName() const;
-    int iconSpace() const;
+    int iconSpace(QPainter* painter) const;
 };
 
 class VTLQCheckBox : public VTLQControl<QCheckBox, VTLQCheckBoxImpl> {

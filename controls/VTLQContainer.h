@@ -12,6 +12,7 @@ class VTLQContainerImpl : public VTLQControlBaseImpl {
 public:
     enum ChildLayout { Row = 0, Column = 1, RowFlow = 2, ColumnFlow = 3, NoArrangement = 4 };
     static constexpr unsigned kForwardedEvents = 0;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Pane;
 
     explicit VTLQContainerImpl(QWidget* owner);
 

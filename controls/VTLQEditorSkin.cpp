@@ -117,4 +117,9 @@ void VTLQEditorSkinImpl::applyTextStyle(const VTLQFontStyle& style)
     widget->setFont(textFont(style.size, style.family));
 }
 
+QString VTLQEditorSkinImpl::caption() const
+{
+    return tip;
+}
+
 } // namespace VTLQtLib

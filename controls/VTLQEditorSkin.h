@@ -25,6 +25,8 @@ public:
     // The skin, then the text style of the state the skin was painted in.
     void onPaint(QWidget* target, QPaintEvent* event) override;
     void draw(QPainter* painter, const QRect& rect) override;
+    // The tip: the typed text is the editor's value, not its name.
+    QString caption() const override;
     void onChildrenLoaded() override;
     void onEnter(QEvent* event) override;
     void onLeave(QEvent* event) override;

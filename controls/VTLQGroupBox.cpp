@@ -74,6 +74,11 @@ void VTLQGroupBoxImpl::draw(QPainter* painter, const QRect& rect)
         drawText(painter, title, titleFont, QRect(7, 0, tw + 5, text.height()));
 }
 
+QString VTLQGroupBoxImpl::caption() const
+{
+    return title;
+}
+
 VTLQGroupBox::VTLQGroupBox(QWidget* parent) : VTLQControl(parent) {}
 
 } // namespace VTLQtLib

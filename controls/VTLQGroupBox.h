@@ -11,6 +11,7 @@ namespace VTLQtLib {
 class VTLQGroupBoxImpl : public VTLQControlBaseImpl {
 public:
     static constexpr unsigned kForwardedEvents = 0;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Grouping;
 
     explicit VTLQGroupBoxImpl(QWidget* owner);
 
@@ -18,6 +19,7 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
+    QString caption() const override;
 
     bool showText = true;
     QString title;

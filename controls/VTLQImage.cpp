@@ -2,7 +2,6 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
-#include "VTLQResourceManager.h"
 
 #include <QPainter>
 
@@ -19,15 +18,16 @@ VTLQAttributeTable VTLQImageImpl::attributes()
 
 void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)
 {
-    const QImage* image = VTLQResourceManager::instance().image(path);
+    const QImage* image = deviceImage(painter, path);
     if (!image || image->isNull())
         return;
     if (fill) {
         painter->drawImage(rect, *image);
         return;
     }
-    const QPoint origin(alignedPosition(hor, 0, rect.width(), image->width()),
-                        alignedPosition(ver, 0, rect.height(), image->height()));
+    const QSize size = logicalSize(*image);
+    const QPoint origin(alignedPosition(hor, 0, rect.width(), size.width()),
+                        alignedPosition(ver, 0, rect.height(), size.height()));
     painter->drawImage(origin, *image);
 }
 

@@ -12,6 +12,7 @@ class VTLQImageImpl : public VTLQControlBaseImpl {
 public:
     static constexpr unsigned kForwardedEvents = 0;
     static constexpr bool kShowsDisabledLook = false;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
 
     explicit VTLQImageImpl(QWidget* owner);
 

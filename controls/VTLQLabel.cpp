@@ -33,6 +33,11 @@ void VTLQLabelImpl::draw(QPainter* painter, const QRect& rect)
     drawHorizontalText(painter, owner()->text(), fontStyle, rect);
 }
 
+QString VTLQLabelImpl::caption() const
+{
+    return fullText;
+}
+
 void VTLQLabelImpl::elementRead()
 {
     applyFontStyle();

@@ -21,6 +21,8 @@ public:
     // The text as the label shows it; the toolkit paints the label itself, this serves
     // where the label is drawn rather than shown (an item template).
     void draw(QPainter* painter, const QRect& rect) override;
+    // The full text, also while the label shows it elided.
+    QString caption() const override;
     // Font, palette and alignment of the label from fontStyle.
     void applyFontStyle();
     // Shows the full text elided to the label's width.

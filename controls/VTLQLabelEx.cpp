@@ -151,6 +151,11 @@ void VTLQLabelExImpl::draw(QPainter* painter, const QRect& rect)
     painter->restore();
 }
 
+QString VTLQLabelExImpl::caption() const
+{
+    return document.toPlainText();
+}
+
 VTLQLabelEx::VTLQLabelEx(QWidget* parent) : VTLQControl(parent) {}
 
 } // namespace VTLQtLib

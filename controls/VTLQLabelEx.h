@@ -34,6 +34,7 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
+    QString caption() const override;
     void onMousePress(QMouseEvent* event) override;
     void onMouseRelease(QMouseEvent* event) override;
     void onMouseMove(QMouseEvent* event) override;

@@ -68,6 +68,11 @@ void VTLQPushButtonImpl::draw(QPainter* painter, const QRect& rect)
         drawIcon(painter, icon, iconPlacement, QRect(rect.x(), rect.y(), w, h));
 }
 
+QString VTLQPushButtonImpl::caption() const
+{
+    return owner()->text();
+}
+
 VTLQPushButton::VTLQPushButton(QWidget* parent) : VTLQControl(parent)
 {
     setMouseTracking(true);

@@ -15,6 +15,7 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
+    QString caption() const override;
 
     bool hasIcon = true;
     bool showText = true;

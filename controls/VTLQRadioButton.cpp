@@ -2,7 +2,6 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
-#include "VTLQResourceManager.h"
 
 namespace VTLQtLib {
 
@@ -33,10 +32,10 @@ QString VTLQRadioButtonImpl::currentIconName() const
 void VTLQRadioButtonImpl::draw(QPainter* painter, const QRect& rect)
 {
     const QString icon = currentIconName();
-    const QImage* image = icon.isEmpty() ? nullptr : VTLQResourceManager::instance().image(icon);
+    const QImage* image = icon.isEmpty() ? nullptr : deviceImage(painter, icon);
     QRect textRect = rect;
     if (showIcon && image && !image->isNull())
-        textRect.setLeft(textRect.left() + image->width() + 2);
+        textRect.setLeft(textRect.left() + logicalSize(*image).width() + 2);
     drawImageStyle(painter, background(), rect);
     if (showText)
         drawText(painter, buttonText(), textStyle(), textRect);

@@ -13,6 +13,7 @@ public:
     static constexpr unsigned kForwardedEvents = 0;
     // The mouse stops here: the events stay accepted and never reach the parent.
     static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease | ForwardMove;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Splitter;
 
     explicit VTLQSplitterImpl(QWidget* owner);
 

@@ -58,6 +58,17 @@ VTLQAttributeTable VTLQSwitchImpl::attributes()
             Key::integer("margin", margin)};
 }
 
+QString VTLQSwitchImpl::caption() const
+{
+    return on ? leftText : rightText;
+}
+
+void VTLQSwitchImpl::addAccessibleState(QAccessible::State& state) const
+{
+    state.checkable = true;
+    state.checked = on;
+}
+
 bool VTLQSwitchImpl::isSliding() const
 {
     return animation->state() == QAbstractAnimation::Running;

@@ -20,6 +20,7 @@ class VTLQSwitchImpl : public VTLQControlImpl<VTLQSwitch> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardEnter | ForwardLeave;
     static constexpr unsigned kSuppressedQtEvents = kForwardedEvents;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::Button;
 
     explicit VTLQSwitchImpl(QWidget* owner);
 
@@ -27,6 +28,10 @@ public:
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
+    // The caption shown: the one on the side the knob has left.
+    QString caption() const override;
+    // A toggle: checkable, checked while on.
+    void addAccessibleState(QAccessible::State& state) const override;
 
     bool isSliding() const;
     // How far the knob travels between its two ends.

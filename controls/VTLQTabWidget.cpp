@@ -108,6 +108,11 @@ void VTLQTabWidgetImpl::onMousePress(QMouseEvent* event)
     widget->repaint();
 }
 
+QString VTLQTabWidgetImpl::caption() const
+{
+    return items.value(currentIndex);
+}
+
 VTLQTabWidget::VTLQTabWidget(QWidget* parent) : VTLQControl(parent)
 {
     setAttribute(Qt::WA_MouseTracking);

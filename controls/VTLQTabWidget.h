@@ -21,6 +21,7 @@ public:
 
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardMove | ForwardLeave;
     static constexpr unsigned kSuppressedQtEvents = ForwardPress;
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::PageTabList;
 
     explicit VTLQTabWidgetImpl(QWidget* owner);
 
@@ -29,6 +30,8 @@ public:
     void onChildrenLoaded() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
+    // The current item's caption.
+    QString caption() const override;
 
     QRect itemRect(int index) const;
     int lookOf(int index) const;

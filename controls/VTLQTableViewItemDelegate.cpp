@@ -1,7 +1,6 @@
 #include "VTLQTableViewItemDelegate.h"
 
 #include "VTLQPainting.h"
-#include "VTLQResourceManager.h"
 #include "VTLQTableView.h"
 
 #include <QMouseEvent>
@@ -36,8 +35,9 @@ void VTLQTableViewItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
     const int state = skin()->itemState(option, index.row() == m_impl->hoverRow);
     drawImageStyle(painter, skin()->itemStyles[state], r);
     const QString iconName = index.data(kIconRole).toString();
-    const QImage* icon = iconName.isEmpty() ? nullptr : VTLQResourceManager::instance().image(iconName);
-    const QRect iconRect(textRect.topLeft(), QSize(icon ? icon->width() + kIconPadding : 0, textRect.height()));
+    const QImage* icon = iconName.isEmpty() ? nullptr : deviceImage(painter, iconName);
+    const QRect iconRect(textRect.topLeft(),
+                         QSize(icon ? logicalSize(*icon).width() + kIconPadding : 0, textRect.height()));
     textRect.setLeft(textRect.left() + iconRect.width());
     drawText(painter, index.data(Qt::DisplayRole).toString(), skin()->itemFontStyles[state], textRect);
     if (icon) {

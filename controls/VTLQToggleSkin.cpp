@@ -68,4 +68,9 @@ QString VTLQToggleSkinImpl::buttonText() const
     return owner()->text();
 }
 
+QString VTLQToggleSkinImpl::caption() const
+{
+    return buttonText();
+}
+
 } // namespace VTLQtLib

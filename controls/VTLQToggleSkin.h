@@ -20,6 +20,7 @@ public:
     const VTLQImageStyle& background() const;
     const VTLQFontStyle& textStyle() const;
     QString buttonText() const;
+    QString caption() const override;
 
     QString iconName;
     QString hoverIconName;

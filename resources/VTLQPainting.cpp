@@ -140,8 +140,8 @@ void drawNinePatchPieces(QPainter* painter, const VTLQImageStyle& style, const Q
 {
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     // Margins are in logical pixels: a 2x image holds twice as many device pixels.
-    const int ratio = qRound(image.devicePixelRatio());
-    const int iw = image.width() / ratio, ih = image.height() / ratio;
+    const QSize logical = logicalSize(image);
+    const int iw = logical.width(), ih = logical.height();
     // Margins cut no more than the image holds, and a negative margin cuts nothing.
     const int L = std::clamp(style.marginLeft, 0, iw), R = std::clamp(style.marginRight, 0, iw);
     const int T = std::clamp(style.marginTop, 0, ih), B = std::clamp(style.marginBottom, 0, ih);
@@ -236,16 +236,27 @@ void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y
     drawImageStyle(painter, style, QRect(x, y, width, height));
 }
 
+const QImage* deviceImage(QPainter* painter, const QString& name)
+{
+    return VTLQResourceManager::instance().image(name, deviceScale(painter));
+}
+
+QSize logicalSize(const QImage& image)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    return ratio > 1 ? image.size() / ratio : image.size();
+}
+
 void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect)
 {
     if (!painter || imageName.isEmpty())
         return;
-    const QImage* image = VTLQResourceManager::instance().image(imageName, deviceScale(painter));
+    const QImage* image = deviceImage(painter, imageName);
     if (!image || image->width() == 0 || image->height() == 0)
         return;
-    const int ratio = qRound(image->devicePixelRatio());
-    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), image->width() / ratio);
-    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), image->height() / ratio);
+    const QSize size = logicalSize(*image);
+    const int x = alignedPosition(placement.hor, rect.x(), rect.width(), size.width());
+    const int y = alignedPosition(placement.ver, rect.y(), rect.height(), size.height());
     painter->drawImage(QPoint(x + boundedOffset(placement.x), y + boundedOffset(placement.y)), *image);
 }
 

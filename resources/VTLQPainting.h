@@ -7,6 +7,8 @@
 
 class QPainter;
 class QFont;
+class QImage;
+class QString;
 
 namespace VTLQtLib {
 
@@ -14,6 +16,12 @@ namespace VTLQtLib {
 void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
 void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width, int height);
 void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect);
+// The image `name` for the painter's device: its @3x or @2x variant where the device's pixel
+// ratio asks for one and the resources hold one, else the image itself; null when nothing
+// provides it. Painted with QPainter it covers its logical size.
+const QImage* deviceImage(QPainter* painter, const QString& name);
+// The size an image covers in logical pixels: a 2x variant covers half its pixel size.
+QSize logicalSize(const QImage& image);
 // Horizontal or vertical text as the style's isHor says.
 void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
 // Horizontal text whatever the style's isHor says.

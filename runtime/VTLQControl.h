@@ -72,6 +72,7 @@ template <class... Args>
 VTLQControl<QtBase, Impl>::VTLQControl(Args&&... args)
     : QtBase(std::forward<Args>(args)...), m_base(this), m_impl(std::make_unique<Impl>(this))
 {
+    m_impl->accessibleRole = Impl::kAccessibleRole;
 }
 
 } // namespace VTLQtLib

@@ -152,6 +152,30 @@ VTLQAttributeTable VTLQControlBaseImpl::attributes()
 
 void VTLQControlBaseImpl::elementRead() {}
 
+QString VTLQControlBaseImpl::caption() const
+{
+    return QString();
+}
+
+QString VTLQControlBaseImpl::accessibleName() const
+{
+    const QString shown = caption();
+    return shown.isEmpty() ? widget->toolTip() : shown;
+}
+
+void VTLQControlBaseImpl::addAccessibleState(QAccessible::State&) const {}
+
+// Qt's interfaces read a name set on the widget first. One of our own reads the name live.
+void VTLQControlBaseImpl::nameForAssistiveTechnology()
+{
+    if (accessibleRole != QAccessible::NoRole)
+        return;
+    // Setting a name makes Qt build the widget's interface at once: only when it changes.
+    const QString name = accessibleName();
+    if (name != widget->accessibleName())
+        widget->setAccessibleName(name);
+}
+
 // Nothing in the library reads the properties: a copy of "attr" is cheaper than classifying it.
 bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
 {

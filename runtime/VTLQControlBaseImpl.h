@@ -4,6 +4,7 @@
 #include "VTLQStyleSlots.h"
 #include "VTLQStyles.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -48,7 +49,8 @@ enum class VTLQPaintMode {
 // - kSuppressedQtEvents: the events whose Qt handler does not run;
 // - kImplHandlesFirst: the Impl sees a forwarded event before the Qt handler does;
 // - kPaintMode: skin, toolkit, or skin then toolkit;
-// - kShowsDisabledLook: false for controls that never enter the Disabled state.
+// - kShowsDisabledLook: false for controls that never enter the Disabled state;
+// - kAccessibleRole: the role assistive technology hears, where Qt's interface does not fit.
 class VTLQControlBaseImpl : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +74,9 @@ public:
     static constexpr bool kImplHandlesFirst = false;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Skin;
     static constexpr bool kShowsDisabledLook = true;
+    // The role for assistive technology, for controls whose Qt base class Qt's own interfaces
+    // do not describe; NoRole keeps Qt's interface for the base class.
+    static constexpr QAccessible::Role kAccessibleRole = QAccessible::NoRole;
 
     explicit VTLQControlBaseImpl(QWidget* owner);
     ~VTLQControlBaseImpl() override;
@@ -109,13 +114,24 @@ public:
     // The control's "attr" keys in the order it applies them.
     virtual VTLQAttributeTable attributes();
 
+    // What assistive technology is told about the control. The caption is the text it shows
+    // as its own (a button's text, a group box's title, an editor's tip); empty when it shows
+    // none. The name is the caption, else the tooltip.
+    virtual QString caption() const;
+    QString accessibleName() const;
+    // Adds what the control's own interface (a role of its own) tells beyond the widget's state.
+    virtual void addAccessibleState(QAccessible::State& state) const;
+    // Gives a control that Qt's interface serves its name; run when the element has been read.
+    void nameForAssistiveTechnology();
+
     // Records every member of the element's "attr" for `properties`; false for a null element.
     bool loadProperties(const Json::Value& element);
     // The members recorded by loadProperties, classified when first asked for.
     const std::map<std::string, VTLQPropertyValue>& properties();
 
     int state = Normal;
-    bool keyboardFocus = false; // the control's focus came from the keyboard
+    bool keyboardFocus = false;                             // the control's focus came from the keyboard
+    QAccessible::Role accessibleRole = QAccessible::NoRole; // the Impl's kAccessibleRole
     QWidget* widget;
 
 protected:

@@ -28,7 +28,9 @@ bool VTLQControl<QtBase, Impl>::loadElement(const Json::Value& element)
     if (!m_impl)
         return false;
     m_base.readCommonAttributes(element);
-    return m_impl->readElement(element);
+    const bool loaded = m_impl->readElement(element);
+    m_impl->nameForAssistiveTechnology();
+    return loaded;
 }
 
 template <class QtBase, class Impl>

@@ -1,6 +1,7 @@
 #include "VTLQLibrary.h"
 
 #include "CScrollBarStyle.h"
+#include "VTLQAccessibleControl.h"
 #include "VTLQPlatform.h"
 #include "VTLQResourceManager.h"
 
@@ -46,6 +47,7 @@ void initializeLibrary()
         return;
     QApplication::setStyle(&CScrollBarStyle::instance());
     registerStandardControls();
+    QAccessible::installFactory(&VTLQAccessibleControl::create);
     detectDesignerMode(executablePath());
     VTLQResourceManager::instance().createDefaultImages();
     libraryInitialized = true;

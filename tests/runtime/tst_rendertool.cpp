@@ -39,6 +39,24 @@ const char kItems[] = R"({"w": 200, "h": 100, "elements": [
     {"type": "qtlist", "name": "items", "x": 0, "y": 0, "w": 200, "h": 100,
      "style": [["rtBack", 0, 0], ["rtNormal", 0, 2]]}]})";
 
+// A picture stretched over a 20 x 10 window: "images/rt.png" has an @2x variant,
+// "images/rt1.png" the same pixels and none.
+const char kPicture[] = R"({"w": 20, "h": 10, "elements": [
+    {"type": "qtpicture", "x": 0, "y": 0, "w": 20, "h": 10, "attr": {"path": "images/rt.png"}}]})";
+const char kPlainPicture[] = R"({"w": 20, "h": 10, "elements": [
+    {"type": "qtpicture", "x": 0, "y": 0, "w": 20, "h": 10, "attr": {"path": "images/rt1.png"}}]})";
+
+// Columns of `colours` from left to right, `height` pixels high.
+QImage columns(const QVector<QColor>& colours, int height)
+{
+    QImage image(colours.size(), height, QImage::Format_ARGB32);
+    for (int x = 0; x < colours.size(); ++x) {
+        for (int y = 0; y < height; ++y)
+            image.setPixelColor(x, y, colours[x]);
+    }
+    return image;
+}
+
 const QStringList kListing = {
     "0 qtcontainer back 0 0 200 100", "1 qtbutton ok 10 10 40 20", "1 qtcontainer row 95 65 100 30",
     "2 canvas - 4 0 20 10",           "2 canvas - 28 0 20 10",
@@ -72,10 +90,17 @@ private:
 void TestRenderTool::initTestCase()
 {
     m_package = m_dir.filePath(QStringLiteral("render.data"));
-    QVERIFY(VTLQTest::writeZip(m_package, {{"style.json", kStyles},
-                                           {"Win.json", kWindow},
-                                           {"Items.json", kItems},
-                                           {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"}}));
+    QVERIFY(VTLQTest::writeZip(
+        m_package, {{"style.json", kStyles},
+                    {"Win.json", kWindow},
+                    {"Items.json", kItems},
+                    {"Pic.json", kPicture},
+                    {"Pic1.json", kPlainPicture},
+                    // 1x: red then blue; 2x: one device column green, three blue.
+                    {"images/rt.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
+                    {"images/rt1.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
+                    {"images/rt@2x.png", VTLQTest::pngBytes(columns({kHover, kNormal, kNormal, kNormal}, 4))},
+                    {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"}}));
     QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
                                {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
     // --dir finds Panoptra.data and loose descriptions in the folder it names.
@@ -140,6 +165,16 @@ void TestRenderTool::rendering_data()
     QTest::newRow("folder with its package and a loose description")
         << QStringList{"--dir", "@DIR", "--list", "Loose.json", "@OUT"} << QStringList{"0 qtbutton loose 0 0 30 20"}
         << QSize(30, 20) << PixelChecks{{{15, 10}, kHover}};
+    // At scale 2 each column of the 2x image covers 10 device pixels, of the 1x image 20.
+    QTest::newRow("scale 2 paints the @2x image")
+        << package + QStringList{"--scale", "2", "Pic.json", "@OUT"} << QStringList() << QSize(40, 20)
+        << PixelChecks{{{0, 0}, kHover}, {{9, 19}, kHover}, {{10, 0}, kNormal}, {{39, 19}, kNormal}};
+    QTest::newRow("scale 2 without a variant paints the 1x image")
+        << package + QStringList{"--scale=2", "Pic1.json", "@OUT"} << QStringList() << QSize(40, 20)
+        << PixelChecks{{{0, 0}, kPressed}, {{19, 19}, kPressed}, {{20, 0}, kNormal}, {{39, 19}, kNormal}};
+    QTest::newRow("scale 1 paints the 1x image")
+        << package + QStringList{"--scale", "1", "Pic.json", "@OUT"} << QStringList() << QSize(20, 10)
+        << PixelChecks{{{0, 0}, kPressed}, {{9, 9}, kPressed}, {{10, 0}, kNormal}, {{19, 9}, kNormal}};
 }
 
 void TestRenderTool::rendering()
@@ -186,6 +221,10 @@ void TestRenderTool::failures_data()
                               << "--size \"200\"";
     QTest::newRow("size beyond the window limit")
         << QStringList{"--package", "@PKG", "--size", "9000x10", "Win.json", "@OUT"} << 2 << "--size \"9000x10\"";
+    for (const char* scale : {"0", "5", "1.5", "two"})
+        QTest::newRow(qPrintable(QStringLiteral("scale %1").arg(QLatin1String(scale))))
+            << QStringList{"--package", "@PKG", "--scale", scale, "Pic.json", "@OUT"} << 2
+            << QStringLiteral("--scale \"%1\": expected a whole number from 1 to 4").arg(QLatin1String(scale));
     QTest::newRow("unknown option") << QStringList{"--packages", "@PKG", "Win.json", "@OUT"} << 2
                                     << "unknown option --packages";
     QTest::newRow("no description") << QStringList{"--package", "@PKG"} << 2 << "no DESCRIPTION given";
@@ -214,18 +253,18 @@ void TestRenderTool::unreadStylesAndKeys_data()
         << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
                        R"(elements[0].style[1][0]: error: style.json defines no font style "b"; ignored)"};
     QTest::newRow("button slot beyond its two groups")
-        << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 3], ["b", 0, 8]]})")
+        << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 3], ["b", 0, 8]], "tooltip": "t"})")
         << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
                        R"(elements[0].style[1]: error: "qtbutton" reads no style slot 8; ignored)"};
     QTest::newRow("keys are per type: a container has no text")
         << QByteArray(R"({"type": "qtcontainer", "attr": {"space": 2, "text": "t"}})")
         << QStringList{R"(elements[0].attr.text: error: "qtcontainer" reads no such "attr" key; ignored)"};
     QTest::newRow("key names are case-sensitive")
-        << QByteArray(R"({"type": "qtbutton", "attr": {"txtx": 1}})")
+        << QByteArray(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "t"})")
         << QStringList{
                R"(elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"};
     QTest::newRow("check box reads slots 0 to 9 only")
-        << QByteArray(R"({"type": "qtcheckbox", "style": [["a", 0, 9], ["a", 0, 10], ["a", 0, -1]]})")
+        << QByteArray(R"({"type": "qtcheckbox", "style": [["a", 0, 9], ["a", 0, 10], ["a", 0, -1]], "tooltip": "t"})")
         << QStringList{R"(elements[0].style[0][0]: error: style.json defines no font style "a"; ignored)",
                        R"(elements[0].style[1]: error: "qtcheckbox" reads no style slot 10; ignored)",
                        R"(elements[0].style[2]: error: "qtcheckbox" reads no style slot -1; ignored)"};

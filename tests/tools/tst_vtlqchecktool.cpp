@@ -24,7 +24,7 @@ QByteArray window(const QByteArray& element)
     return "{\"w\": 100, \"h\": 50, \"elements\": [\n" + element + "\n]}";
 }
 
-const QByteArray kButton = R"({"type": "qtbutton", "name": "ok", "x": 0, "y": 0, "w": 40, "h": 20})";
+const QByteArray kButton = R"({"type": "qtbutton", "name": "ok", "x": 0, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})";
 
 } // namespace
 
@@ -74,11 +74,11 @@ void TestCheckTool::folderSkins_data()
     const QStringList none;
     QTest::newRow("clean skin") << window(kButton) << kSheet << none << QStringList() << 0;
     QTest::newRow("undefined image style")
-        << window(R"({"type": "qtbutton", "style": [["btm", 0, 0]]})") << kSheet << none
+        << window(R"({"type": "qtbutton", "style": [["btm", 0, 0]], "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
         << 1;
     QTest::newRow("image style in a font slot")
-        << window(R"({"type": "qtbutton", "style": [["btn", 0, 4]]})") << kSheet << none
+        << window(R"({"type": "qtbutton", "style": [["btn", 0, 4]], "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: "btn" is an image style, but this slot takes a font style; ignored)"}
         << 1;
     QTest::newRow("slot the control does not read")
@@ -90,15 +90,15 @@ void TestCheckTool::folderSkins_data()
         << QStringList{R"({dir}/Main.json:2:10: elements[0].type: error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
         << 1;
     QTest::newRow("unknown element key")
-        << window(R"({"type": "qtbutton", "nmae": "ok"})") << kSheet << none
+        << window(R"({"type": "qtbutton", "nmae": "ok", "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae: error: unknown key "nmae" (did you mean "name"?); ignored)"}
         << 1;
     QTest::newRow("unknown attr key")
-        << window(R"({"type": "qtbutton", "attr": {"txtx": 1}})") << kSheet << none
+        << window(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"}
         << 1;
     QTest::newRow("wrong JSON type")
-        << window(R"({"type": "qtbutton", "w": "40"})") << kSheet << none
+        << window(R"({"type": "qtbutton", "w": "40", "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}
         << 1;
     QTest::newRow("unknown style key")
@@ -125,19 +125,42 @@ void TestCheckTool::folderSkins_data()
         << QStringList{R"({dir}/style.json:1:74: style[0].margin: error: nine-patch margins (6 across, 4 down) exceed the image "images/dot.png" (4x4))"}
         << 1;
     QTest::newRow("partly outside the parent")
-        << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20})") << kSheet << none
+        << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet << none
         << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (80, 0, 40x20) lies partly outside its "
                        "parent (100x50)"}
         << 0;
     QTest::newRow("wholly outside, --strict")
-        << window(R"({"type": "qtbutton", "x": 200, "y": 0, "w": 40, "h": 20})") << kSheet << QStringList{"--strict"}
+        << window(R"({"type": "qtbutton", "x": 200, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
+        << QStringList{"--strict"}
         << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (200, 0, 40x20) lies wholly outside its "
                        "parent (100x50)"}
         << 1;
     QTest::newRow("zero height")
-        << window(R"({"type": "qtbutton", "h": 0})") << kSheet << none
+        << window(R"({"type": "qtbutton", "h": 0, "tooltip": "OK"})") << kSheet << none
         << QStringList{"{dir}/Main.json:2:27: elements[0].h: warning: the control's height is 0; it cannot be seen"}
         << 0;
+    QTest::newRow("interactive control without a name")
+        << window(R"({"type": "qtbutton", "attr": {"text": ""}})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtbutton\" takes clicks or keys but has neither "
+                       "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
+        << 0;
+    QTest::newRow("typed text does not name a line edit")
+        << window(R"({"type": "qtdedit", "attr": {"text": "2020"}})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtdedit\" takes clicks or keys but has neither "
+                       "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
+        << 0;
+    QTest::newRow("unnamed slider in a container, --strict")
+        << window(R"({"type": "qtcontainer", "child": [{"type": "qtslider"}]})") << kSheet << QStringList{"--strict"}
+        << QStringList{"{dir}/Main.json:2:35: elements[0].child[0]: warning: \"qtslider\" takes clicks or keys but "
+                       "has neither text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
+        << 1;
+    QTest::newRow("named by a tooltip, a caption or a tip")
+        << window(R"({"type": "qtbutton", "tooltip": "Close"}, {"type": "qtcheckbox", "attr": {"text": "Grid"}},
+{"type": "qtdedit", "attr": {"tip": "Search"}}, {"type": "qtswitch"})")
+        << kSheet << none << QStringList() << 0;
+    QTest::newRow("what takes no clicks needs no name")
+        << window(R"({"type": "qtpicture"}, {"type": "qtcontainer"}, {"type": "qtprogressbar"})") << kSheet << none
+        << QStringList() << 0;
     QTest::newRow("UTF-8 caption")
         << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
         << QStringList{QString::fromUtf8(

@@ -2,6 +2,8 @@
 // their logical size, the cache per scale, undecodable images named, windows kept on screen.
 #include "VTLQTestSupport.h"
 
+#include "IVTLQControlBase.h"
+#include "VTLQControlBaseImpl.h"
 #include "VTLQLibrary.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
@@ -53,6 +55,19 @@ QImage paintNinePatch(const QString& name, int scale)
     return target;
 }
 
+// What `control`'s skin paints on an image of device pixel ratio `scale`, in device pixels.
+QImage paintControl(QWidget* control, int scale)
+{
+    QImage target(control->size() * scale, QImage::Format_ARGB32);
+    target.setDevicePixelRatio(scale);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    controlOf(control)->impl()->draw(&painter, control->rect());
+    painter.end();
+    target.setDevicePixelRatio(1);
+    return target;
+}
+
 } // namespace
 
 class TestHiDpi : public QObject {
@@ -63,6 +78,8 @@ private slots:
     void variantNames();
     void ninePatchAtTwice_data();
     void ninePatchAtTwice();
+    void controlImagesAtTwice_data();
+    void controlImagesAtTwice();
     void cacheKeepsEachScale();
     void undecodableImageIsToldOnce();
     void windowFitsIntoTheScreen_data();
@@ -133,6 +150,50 @@ void TestHiDpi::ninePatchAtTwice()
     for (const QPoint& at : {QPoint(4, 0), QPoint(35, 3), QPoint(0, 20), QPoint(3, 20), QPoint(39, 20), QPoint(20, 36)})
         QCOMPARE(painted.pixel(at), edge);
     for (const QPoint& at : {QPoint(4, 4), QPoint(20, 20), QPoint(35, 35)})
+        QCOMPARE(painted.pixel(at), centre);
+}
+
+// Controls that name an image by path: a 6 x 6 logical image centred in a 10 x 10 control
+// covers device pixels 4 to 15 at scale 2, its 2-pixel corners 4 device pixels each.
+void TestHiDpi::controlImagesAtTwice_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QRgb>("corner");
+    QTest::addColumn<QRgb>("edge");
+    QTest::addColumn<QRgb>("centre");
+    const char* picture = R"({"w": 10, "h": 10, "attr": {"path": "images/%1.png", "fill": false}})";
+    const char* radio =
+        R"({"w": 10, "h": 10, "attr": {"iconPath": "images/%1.png", "showText": false, "iconHor": 1, "iconVer": 1}})";
+    QTest::newRow("picture, variant") << "qtpicture" << QString::fromLatin1(picture).arg("np") << kCorner2 << kEdge2
+                                      << kCentre2;
+    QTest::newRow("picture, no variant") << "qtpicture" << QString::fromLatin1(picture).arg("plain") << kCorner1
+                                         << kEdge1 << kCentre1;
+    QTest::newRow("radio icon, variant") << "qtradiobox" << QString::fromLatin1(radio).arg("np") << kCorner2 << kEdge2
+                                         << kCentre2;
+    QTest::newRow("radio icon, no variant")
+        << "qtradiobox" << QString::fromLatin1(radio).arg("plain") << kCorner1 << kEdge1 << kCentre1;
+}
+
+void TestHiDpi::controlImagesAtTwice()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, element);
+    QFETCH(QRgb, corner);
+    QFETCH(QRgb, edge);
+    QFETCH(QRgb, centre);
+    QWidget parent;
+    QWidget* control = VTLQTest::makeControl(qPrintable(type), qPrintable(element), &parent);
+    QVERIFY(control);
+    const QImage painted = paintControl(control, 2);
+    QCOMPARE(painted.size(), QSize(20, 20));
+    QCOMPARE(VTLQTest::colourBounds(painted, QColor(corner)).united(VTLQTest::colourBounds(painted, QColor(edge))),
+             QRect(4, 4, 12, 12));
+    for (const QPoint& at : {QPoint(4, 4), QPoint(7, 7), QPoint(15, 4), QPoint(4, 15), QPoint(15, 15)})
+        QCOMPARE(painted.pixel(at), corner);
+    for (const QPoint& at : {QPoint(8, 4), QPoint(4, 11), QPoint(15, 8), QPoint(11, 15)})
+        QCOMPARE(painted.pixel(at), edge);
+    for (const QPoint& at : {QPoint(8, 8), QPoint(11, 11)})
         QCOMPARE(painted.pixel(at), centre);
 }
 

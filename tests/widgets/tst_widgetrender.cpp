@@ -35,7 +35,7 @@ const char kWindow[] = R"({"w": 300, "h": 200, "elements": [
     {"type": "tab", "name": "tabs", "x": 0, "y": 0, "w": 200, "h": 20,
      "style": [["rwTabBack", 0, 0], ["rwItem", 0, 1], ["rwCurrent", 0, 3]],
      "attr": {"itemSize": 60, "itemSpace": 5, "showText": 0, "items": ["A", "B"]}},
-    {"type": "menubar", "name": "menu", "x": 200, "y": 0, "w": 100, "h": 20},
+    {"type": "menubar", "name": "menu", "tooltip": "Menu", "x": 200, "y": 0, "w": 100, "h": 20},
     {"type": "switch", "name": "sw", "x": 0, "y": 30, "w": 100, "h": 29,
      "style": [["rwTrack", 0, 0], ["rwKnob", 0, 2], ["rwKnobHover", 0, 3]]},
     {"type": "splitter", "name": "split", "x": 110, "y": 30, "w": 10, "h": 100, "style": [["rwSplit", 0, 0]]},

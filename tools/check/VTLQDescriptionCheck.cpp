@@ -1,6 +1,7 @@
 #include "VTLQDescriptionCheck.h"
 
 #include "IVTLQControlBase.h"
+#include "VTLQAccessibleControl.h"
 #include "VTLQCheckReport.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
@@ -12,6 +13,7 @@
 #include "VTLQResourceManager.h"
 #include "VTLQTextDecoding.h"
 
+#include <QAccessible>
 #include <QTextCodec>
 #include <QWidget>
 
@@ -67,7 +69,14 @@ struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
     bool known = false;
+    bool interactive = false; // takes clicks or keys, by the role assistive technology hears
 };
+
+// The interface assistive technology gets for `widget`; null for none.
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
 
 ControlTables tablesOf(const std::string& type)
 {
@@ -83,6 +92,8 @@ ControlTables tablesOf(const std::string& type)
     tables.styleSlots = control->impl()->styleSlots();
     for (const VTLQAttributeKey& row : control->impl()->attributes())
         tables.attributeKeys << QString::fromLatin1(row.key);
+    const QAccessibleInterface* accessible = accessibleOf(widget.get());
+    tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
     tables.known = true;
     return tables;
 }
@@ -213,6 +224,7 @@ private:
             return;
         checkStyles(element, path);
         checkAttributes(element, path);
+        checkAccessibleName(element, path);
         checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element));
     }
 
@@ -279,6 +291,22 @@ private:
                      kind);
         return QStringLiteral("style.json defines no %1 style \"%2\"%3; ignored")
             .arg(kind, name, didYouMean(name, defined));
+    }
+
+    // Assistive technology names a control by its text, else its tooltip: the control built
+    // from the element says what it would hear.
+    void checkAccessibleName(const Json::Value& element, const QString& path)
+    {
+        const std::string type = element["type"].asString();
+        if (!tablesFor(type).interactive)
+            return;
+        const std::unique_ptr<QWidget> widget(VTLQControlRegistry::instance().create(type, element, nullptr).widget);
+        const QAccessibleInterface* accessible = accessibleOf(widget.get());
+        if (accessible && accessible->text(QAccessible::Name).isEmpty())
+            add(kWarning, element, path,
+                QStringLiteral("\"%1\" takes clicks or keys but has neither text nor tooltip: assistive technology "
+                               "has no name for it; give it a \"tooltip\"")
+                    .arg(QString::fromStdString(type)));
     }
 
     void checkAttributes(const Json::Value& element, const QString& path)

@@ -5,8 +5,15 @@
 //
 //   vtlq-skin-images OUTPUT_DIR      (normally skin/package/images)
 //
+// Each picture is drawn twice: NAME.png at one pixel per logical pixel and NAME@2x.png at two,
+// for screens of a higher pixel ratio. The @2x picture is painted at its own resolution from
+// the same logical coordinates (not scaled up), so its nine-patch margins are twice the
+// style's numbers in pixels, as the library expects.
+//
 // The nine-patch margins that style.json gives each image are noted beside its painter: only
 // the centre of a nine-patch is stretched in both directions, so the painters keep it flat.
+#include "VTLQResourceManager.h"
+
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -38,11 +45,26 @@ QColor withAlpha(QColor colour, int alpha)
     return colour;
 }
 
+// Device pixels per logical pixel of the pictures being drawn: painters draw in logical
+// coordinates, and a painter on a canvas of pixel ratio 2 draws at twice the resolution.
+int gPixelRatio = 1;
+
+// A transparent picture of `width` x `height` logical pixels.
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * gPixelRatio, height * gPixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(gPixelRatio);
     image.fill(Qt::transparent);
     return image;
+}
+
+// Aliased one-pixel strokes cover the pixel right of and below their coordinates; a stroke two
+// device pixels wide is centred on them instead. Moving it by half a logical pixel puts it on
+// the same logical pixel at a higher ratio.
+void alignAliasedStrokes(QPainter& painter)
+{
+    if (gPixelRatio > 1)
+        painter.translate(0.5, 0.5);
 }
 
 // A line with a soft halo: a few wider, faint strokes under the core stroke.
@@ -65,20 +87,22 @@ void glowStroke(QPainter& painter, const QPainterPath& path, const QColor& colou
 // caption and a one-pixel frame. The centre is stretched over the whole window.
 QImage windowBack()
 {
-    QImage image = canvas(320, 200);
+    const QRect area(0, 0, 320, 200);
+    QImage image = canvas(area.width(), area.height());
     QPainter p(&image);
-    p.fillRect(image.rect(), QColor(6, 14, 28));
+    p.fillRect(area, QColor(6, 14, 28));
     QRadialGradient top(160, -40, 280);
     top.setColorAt(0.0, rgba(26, 74, 130, 150));
     top.setColorAt(1.0, rgba(26, 74, 130, 0));
-    p.fillRect(image.rect(), top);
+    p.fillRect(area, top);
     QRadialGradient bottom(160, 260, 230);
     bottom.setColorAt(0.0, rgba(14, 46, 90, 80));
     bottom.setColorAt(1.0, rgba(14, 46, 90, 0));
-    p.fillRect(image.rect(), bottom);
+    p.fillRect(area, bottom);
     p.setPen(QColor(30, 76, 118));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    alignAliasedStrokes(p);
+    p.drawRect(0, 0, area.width() - 1, area.height() - 1);
     return image;
 }
 
@@ -330,10 +354,11 @@ QImage maximiseIcon(const QColor& colour)
 {
     QImage image = canvas(16, 16);
     QPainter p(&image);
+    p.fillRect(QRect(2, 3, 12, 2), colour);
     p.setPen(QPen(colour, 1));
     p.setBrush(Qt::NoBrush);
+    alignAliasedStrokes(p);
     p.drawRect(2, 3, 11, 10);
-    p.fillRect(QRect(2, 3, 12, 2), colour);
     return image;
 }
 
@@ -341,16 +366,18 @@ QImage restoreIcon(const QColor& colour)
 {
     QImage image = canvas(16, 16);
     QPainter p(&image);
+    // Same colour everywhere: the bars go first, then the strokes, which alone are aligned.
+    p.fillRect(QRect(5, 2, 9, 2), colour);
+    p.fillRect(QRect(2, 6, 9, 2), colour);
     p.setPen(QPen(colour, 1));
     p.setBrush(Qt::NoBrush);
+    alignAliasedStrokes(p);
     // The window behind: only its top and right edges show.
     p.drawLine(5, 2, 13, 2);
-    p.fillRect(QRect(5, 2, 9, 2), colour);
     p.drawLine(13, 2, 13, 9);
     p.drawLine(5, 2, 5, 4);
     // The window in front.
     p.drawRect(2, 6, 8, 7);
-    p.fillRect(QRect(2, 6, 9, 2), colour);
     return image;
 }
 
@@ -421,6 +448,24 @@ const Picture kPictures[] = {
     {"logo.png", logo},
 };
 
+// "panel.png", or the name the library looks up for pixel ratio 2, "panel@2x.png".
+QString fileName(const char* name, int ratio)
+{
+    const QString plain = QString::fromLatin1(name);
+    return ratio == 1 ? plain : VTLQtLib::VTLQResourceManager::variantName(plain, ratio);
+}
+
+bool save(const QImage& picture, const QString& path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "vtlq-skin-images: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\t%dx%d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -443,15 +488,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     int failures = 0;
-    for (const Picture& picture : kPictures) {
-        const QString path = directory.filePath(QString::fromLatin1(picture.name));
-        const QImage image = picture.paint().convertToFormat(QImage::Format_ARGB32);
-        if (image.save(path, "PNG")) {
-            std::printf("%s\t%dx%d\n", qPrintable(path), image.width(), image.height());
-        } else {
-            std::fprintf(stderr, "vtlq-skin-images: cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
+    for (int ratio : {1, 2}) {
+        gPixelRatio = ratio;
+        for (const Picture& picture : kPictures)
+            failures += save(picture.paint(), directory.filePath(fileName(picture.name, ratio))) ? 0 : 1;
     }
     return failures ? 1 : 0;
 }
