@@ -9,14 +9,17 @@
 
 namespace VTLQtLib {
 
+// In designer mode the charts show sample series once their element is built.
 class VTLQPieChartImpl : public VTLQChartSkinImpl {
 public:
     using VTLQChartSkinImpl::VTLQChartSkinImpl;
+    void onChildrenLoaded() override;
 };
 
 class VTLQColumnChartImpl : public VTLQChartSkinImpl {
 public:
     using VTLQChartSkinImpl::VTLQChartSkinImpl;
+    void onChildrenLoaded() override;
 };
 
 // A chart on a transparent chart view that fills the control, over the control's skin.

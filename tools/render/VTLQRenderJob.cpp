@@ -119,7 +119,7 @@ private:
     {
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
-        // Map views show the application's map, as in the program; charts stay empty.
+        // Map views show the application's map, as in the program; charts stay empty outside designer mode.
         for (auto* map : window.findChildren<VTLQtLib::VTLQSvgView*>())
             map->loadSvg(mapDocumentPath());
         window.show();
