@@ -8,7 +8,6 @@
 #include "VTLQLibrary.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQStatesSheet.h"
-#include "VTLQSvgView.h"
 #include "VTLQWindow.h"
 
 #include <QApplication>
@@ -107,9 +106,8 @@ private:
     {
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
-        // Map views show the application's map, as in the program; charts stay empty outside designer mode.
-        for (auto* map : window.findChildren<VTLQtLib::VTLQSvgView*>())
-            map->loadSvg(mapDocumentPath());
+        // Charts stay empty outside designer mode.
+        showApplicationMaps(&window);
         window.show();
         QCoreApplication::processEvents();
         if (m_options.size.isValid()) {
