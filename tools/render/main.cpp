@@ -27,7 +27,7 @@ const char kHelp[] =
     "  --scale N        render at N device pixels per logical pixel (1 to 4), with the\n"
     "                   images' @Nx variants where the package has them\n"
     "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
-    "  --designer       designer mode, as in the design tool: the item views show sample content\n"
+    "  --designer       designer mode, as in the design tool: views, menus and charts show samples\n"
     "  --list           print the built controls on stdout, one per line, depth first:\n"
     "                   depth type-name object-name x y width height (\"-\" for no name)\n"
     "  --states-sheet SHEET.png\n"
