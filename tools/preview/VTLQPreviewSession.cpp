@@ -122,10 +122,8 @@ void VTLQPreviewSession::replaceWindow(VTLQtLib::VTLQWindow* built)
     // The new window is shown before the old one goes, so that the application never
     // finds itself without a window.
     built->show();
-    if (m_window) {
-        m_window->hide();
-        m_window->deleteLater();
-    }
+    // Builds run from the settle timer, never from the old window's own events, so it can go at once.
+    delete m_window.data();
     m_describedSize = describedSize;
     m_window = built;
 }
