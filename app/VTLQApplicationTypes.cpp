@@ -32,3 +32,9 @@ QString mapDocumentPath()
 {
     return QStringLiteral(":/map/map/map.svg");
 }
+
+void showApplicationMaps(QWidget* window)
+{
+    for (auto* map : window->findChildren<VTLQtLib::VTLQSvgView*>())
+        map->loadSvg(mapDocumentPath());
+}

@@ -5,6 +5,11 @@
 void registerApplicationTypes();
 
 class QString;
+class QWidget;
 
 // The map document the dashboard shows in its map view.
 QString mapDocumentPath();
+
+// Every map view below `window` shows the map document, as in the dashboard; the tools call
+// it on the windows they build.
+void showApplicationMaps(QWidget* window);

@@ -19,14 +19,17 @@ public:
     QString caption() const override;
 };
 
+// In designer mode the charts show sample series once their element is built.
 class VTLQPieChartImpl : public VTLQChartImpl {
 public:
     using VTLQChartImpl::VTLQChartImpl;
+    void onChildrenLoaded() override;
 };
 
 class VTLQColumnChartImpl : public VTLQChartImpl {
 public:
     using VTLQChartImpl::VTLQChartImpl;
+    void onChildrenLoaded() override;
 };
 
 // A chart on a transparent chart view that fills the control, over the control's skin.

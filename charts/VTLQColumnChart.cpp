@@ -1,9 +1,18 @@
 #include "VTLQColumnChart.h"
 
+#include "VTLQChartSamples.h"
+#include "VTLQLibrary.h"
+
 // QChart::setAxisX/setAxisY bind an axis to one series, which is what the charts need.
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace VTLQtLib {
+
+void VTLQColumnChartImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillColumnSamples(static_cast<VTLQColumnChart*>(widget));
+}
 
 VTLQColumnChart::VTLQColumnChart(QWidget* parent)
     : VTLQChartControl(parent), m_valueAxis(nullptr), m_categoryAxis(nullptr),

@@ -1,6 +1,15 @@
 #include "VTLQPieChart.h"
 
+#include "VTLQChartSamples.h"
+#include "VTLQLibrary.h"
+
 namespace VTLQtLib {
+
+void VTLQPieChartImpl::onChildrenLoaded()
+{
+    if (isDesignerMode())
+        fillPieSamples(static_cast<VTLQPieChart*>(widget));
+}
 
 VTLQPieChart::VTLQPieChart(QWidget* parent) : VTLQChartControl(parent), m_pieSeries(new QtCharts::QPieSeries(this))
 {

@@ -73,6 +73,7 @@ set(VTLQTLIB_SOURCES
   controls/VTLQStandardControls.cpp
 
   charts/VTLQChartControl.cpp
+  charts/VTLQChartSamples.cpp
   charts/VTLQChartSkin.cpp
   charts/VTLQColumnChart.cpp
   charts/VTLQPieChart.cpp

@@ -1,6 +1,7 @@
 #include "VTLQMenuBar.h"
 
 #include "VTLQControlDefinitions.h"
+#include "VTLQLibrary.h"
 #include "VTLQPainting.h"
 
 #include <QAction>
@@ -32,6 +33,14 @@ void VTLQMenuBarImpl::draw(QPainter* painter, const QRect&)
         drawImageStyle(painter, entryBackgrounds[look], entry);
         drawText(painter, actions[index]->text(), entryTextStyles[look], entry);
     }
+}
+
+void VTLQMenuBarImpl::onChildrenLoaded()
+{
+    if (!isDesignerMode() || !owner()->actions().isEmpty())
+        return;
+    for (const char* text : {"Menu1", "Menu2", "Menu3"})
+        owner()->addAction(QString::fromLatin1(text));
 }
 
 VTLQMenuBar::VTLQMenuBar(QWidget* parent) : VTLQControl(parent)

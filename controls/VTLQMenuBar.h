@@ -20,6 +20,8 @@ public:
     explicit VTLQMenuBarImpl(QWidget* owner);
 
     void draw(QPainter* painter, const QRect& rect) override;
+    // In designer mode a bar without entries shows "Menu1" to "Menu3".
+    void onChildrenLoaded() override;
 
     // Makes the entries follow the menu bar's actions.
     void followActions();

@@ -133,6 +133,20 @@ bool VTLQResourceManager::loadPackageData(const QByteArray& archive, const QStri
     return readPackage(reader, opened, error);
 }
 
+void VTLQResourceManager::unloadPackages()
+{
+    m_files.clear();
+    m_packages.clear();
+    m_packageName.clear();
+    m_images.clear();
+    m_toldFailures.clear();
+    m_imageStyles.clear();
+    m_fontStyles.clear();
+    m_loadedBytes = 0;
+    m_report = VTLQPackageReport();
+    createDefaultImages();
+}
+
 bool VTLQResourceManager::readPackage(VTLQPackageReader& reader, bool opened, const QString& error)
 {
     m_report = VTLQPackageReport();

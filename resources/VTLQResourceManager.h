@@ -71,6 +71,10 @@ public:
     bool loadPackage(const QString& fileName);
     // The same for archive bytes already in memory; `name` stands for the package in reports.
     bool loadPackageData(const QByteArray& archive, const QString& name);
+    // Forgets every package loaded so far with its entries, decoded images and styles, as
+    // before the first load (a later load keeps what earlier ones loaded); the built-in images
+    // are drawn again. For tools that load a changed skin again.
+    void unloadPackages();
     bool fileData(const QString& name, const char*& bytes, int& length) const;
     QString baseDirectory() const { return m_baseDirectory; }
     QString packageName() const { return m_packageName; }

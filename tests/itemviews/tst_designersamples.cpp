@@ -1,4 +1,4 @@
-// Designer-mode sample content: the item views are empty until designer mode is on, and then
+// Designer-mode sample content: the item views and the menu bar are empty until designer mode is on, and then
 // fill themselves once their children are built. Designer mode never turns off again, so the
 // empty case runs first.
 #include "VTLQTestSupport.h"
@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -28,7 +29,8 @@ struct SampleWindow {
             {"type": "tree", "name": "tree", "w": 200, "h": 100},
             {"type": "list", "name": "list", "w": 200, "h": 100},
             {"type": "combobox", "name": "combo", "w": 200, "h": 30},
-            {"type": "listview", "name": "listview", "w": 200, "h": 100}]})"),
+            {"type": "listview", "name": "listview", "w": 200, "h": 100},
+            {"type": "menubar", "name": "menu", "w": 200, "h": 30}]})"),
                       &window);
     }
     template <class T>
@@ -61,6 +63,7 @@ void TestDesignerSamples::emptyOutsideDesignerMode()
     QCOMPARE(w.find<QTreeView>("tree")->model(), nullptr);
     QCOMPARE(w.find<QListWidget>("list")->count(), 0);
     QCOMPARE(w.find<QComboBox>("combo")->count(), 0);
+    QVERIFY(w.find<QMenuBar>("menu")->actions().isEmpty());
 }
 
 void TestDesignerSamples::samplesInDesignerMode()
@@ -98,6 +101,11 @@ void TestDesignerSamples::samplesInDesignerMode()
     QCOMPARE(combo->itemText(0), QStringLiteral("Item1"));
     QCOMPARE(combo->itemText(2), QStringLiteral("Item3"));
     QCOMPARE(combo->currentIndex(), 0);
+
+    const QList<QAction*> entries = w.find<QMenuBar>("menu")->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.first()->text(), QStringLiteral("Menu1"));
+    QCOMPARE(entries.last()->text(), QStringLiteral("Menu3"));
 
     // The template list view has no sample content.
     QCOMPARE(w.find<QListView>("listview")->model(), nullptr);

@@ -1,5 +1,6 @@
 // vtlq-check run on small skin folders and packages, one per kind of problem: the exact
 // report lines and the exit code.
+#include "VTLQArchiveDoctor.h"
 #include "VTLQTestSupport.h"
 
 #include <QDir>
@@ -203,27 +204,42 @@ void TestCheckTool::folderSkins()
 void TestCheckTool::packageEntries_data()
 {
     QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<bool>("corrupt");      // the entry's first stored byte is changed after packing
     QTest::addColumn<QStringList>("lines"); // "{pkg}" stands for the package
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("directory entry, as zip -r writes it") << QByteArray("images/") << QStringList() << 0;
+    QTest::newRow("directory entry, as zip -r writes it") << QByteArray("images/") << false << QStringList() << 0;
     QTest::newRow("name stored with a backslash")
-        << QByteArray("images\\a.txt")
+        << QByteArray("images\\a.txt") << false
         << QStringList{R"({pkg}: error: entry "images\a.txt": stored with "\"; lookups read "\" as "/" and never find it: store the name with "/")"}
+        << 1;
+    // The CRC-32 of "text" is 3b8ba7c7, that of "Text" 9bb908f9.
+    QTest::newRow("stored entry whose bytes changed")
+        << QByteArray("images/a.txt") << true
+        << QStringList{R"({pkg}: error: entry "images/a.txt": CRC mismatch: the archive stores 3b8ba7c7, its bytes give 9bb908f9; the entry is damaged and loads as it is: pack the skin again)"}
         << 1;
 }
 
 void TestCheckTool::packageEntries()
 {
     QFETCH(QByteArray, entryName);
+    QFETCH(bool, corrupt);
     QFETCH(QStringList, lines);
     QFETCH(int, exitCode);
 
     QTemporaryDir folder;
     const QString package = folder.filePath(QStringLiteral("skin.data"));
     const QByteArray data = entryName.endsWith('/') ? QByteArray() : QByteArray("text");
-    QVERIFY(VTLQTest::writeZip(
-        package, {{"style.json", kSheet, true}, {"Main.json", window(kButton), true}, {entryName, data, false}}));
+    QByteArray archive = VTLQTest::zipBytes(
+        {{"style.json", kSheet, true}, {"Main.json", window(kButton), true}, {entryName, data, false}});
+    if (corrupt) {
+        const int offset = VTLQTest::zipDataOffset(archive, entryName);
+        QVERIFY(offset > 0);
+        archive[offset] = 'T';
+    }
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size());
+    file.close();
     QString output;
     QCOMPARE(run({"--package", package, "Main.json"}, output), exitCode);
     lines.replaceInStrings(QStringLiteral("{pkg}"), package);

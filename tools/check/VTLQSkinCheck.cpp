@@ -2,6 +2,7 @@
 
 #include "VTLQDescriptionCheck.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQEntryChecksums.h"
 #include "VTLQFolderPackage.h"
 #include "VTLQPackageDoctor.h"
 #include "VTLQResourceManager.h"
@@ -90,6 +91,11 @@ void SkinCheck::reportPackage()
     for (const auto& entry : report.damagedEntries)
         m_report.addForFile(kError, m_packageName,
                             QStringLiteral("entry \"%1\" %2").arg(entry.storedName, entry.reason));
+    // A packed folder is checksummed as it is packed.
+    if (!m_folderPacked) {
+        for (const QString& mismatch : checksumMismatches(m_packageName))
+            m_report.addForFile(kError, m_packageName, mismatch);
+    }
     for (const auto& file : resources.files()) {
         if (file.first.find('\\') != std::string::npos)
             m_report.addForFile(

@@ -2,12 +2,12 @@
 
 #include "IVTLQControlBase.h"
 #include "VTLQApplicationTypes.h"
-#include "VTLQControlBaseImpl.h"
+#include "VTLQControlTree.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQJson.h"
 #include "VTLQLibrary.h"
 #include "VTLQSkinCheck.h"
-#include "VTLQSvgView.h"
+#include "VTLQStatesSheet.h"
 #include "VTLQWindow.h"
 
 #include <QApplication>
@@ -31,47 +31,34 @@ void writeLine(std::FILE* stream, const QString& line)
     std::fputc('\n', stream);
 }
 
-// The controls below `widget` named `name`.
-QVector<QWidget*> controlsNamed(QWidget* widget, const QString& name)
-{
-    QVector<QWidget*> found;
-    for (QWidget* child : widget->findChildren<QWidget*>(name)) {
-        if (VTLQtLib::controlOf(child))
-            found << child;
-    }
-    return found;
-}
-
 // One line per control, depth first in child order (the order they were built in): depth
 // among controls, type name, object name or "-", geometry in the parent.
-void listControls(QWidget* widget, int depth, std::FILE* out)
+void listControls(QWidget* window, std::FILE* out)
 {
-    for (QObject* child : widget->children()) {
-        auto* childWidget = qobject_cast<QWidget*>(child);
-        if (!childWidget)
-            continue;
-        VTLQtLib::IVTLQControlBase* control = VTLQtLib::controlOf(childWidget);
-        if (control) {
-            const QRect g = childWidget->geometry();
-            const QString name = childWidget->objectName().isEmpty() ? QStringLiteral("-") : childWidget->objectName();
-            writeLine(out, QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-                               .arg(depth)
-                               .arg(control->typeName(), name)
-                               .arg(g.x())
-                               .arg(g.y())
-                               .arg(g.width())
-                               .arg(g.height()));
-        }
-        listControls(childWidget, control ? depth + 1 : depth, out);
-    }
+    forEachControl(window, [out](QWidget* control, int depth) {
+        const QRect g = control->geometry();
+        const QString name = control->objectName().isEmpty() ? QStringLiteral("-") : control->objectName();
+        writeLine(out, QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(depth)
+                           .arg(VTLQtLib::controlOf(control)->typeName(), name)
+                           .arg(g.x())
+                           .arg(g.y())
+                           .arg(g.width())
+                           .arg(g.height()));
+    });
+}
+
+QString absolutePath(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
 class RenderJob {
 public:
-    // The picture's path is taken before --dir changes the working directory.
+    // The pictures' paths are taken before --dir changes the working directory.
     RenderJob(const RenderOptions& options, std::FILE* out, std::FILE* err)
-        : m_options(options), m_out(out), m_err(err),
-          m_outputPath(options.outputPath.isEmpty() ? QString() : QFileInfo(options.outputPath).absoluteFilePath())
+        : m_options(options), m_out(out), m_err(err), m_outputPath(absolutePath(options.outputPath)),
+          m_statesSheetPath(absolutePath(options.statesSheetPath))
     {
     }
 
@@ -119,9 +106,8 @@ private:
     {
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
-        // Map views show the application's map, as in the program; charts stay empty.
-        for (auto* map : window.findChildren<VTLQtLib::VTLQSvgView*>())
-            map->loadSvg(mapDocumentPath());
+        // Charts stay empty outside designer mode.
+        showApplicationMaps(&window);
         window.show();
         QCoreApplication::processEvents();
         if (m_options.size.isValid()) {
@@ -131,9 +117,11 @@ private:
         if (!applyStates(window))
             return kRenderFailed;
         if (m_options.list)
-            listControls(&window, 0, m_out);
+            listControls(&window, m_out);
         std::fflush(m_out);
-        return m_outputPath.isEmpty() || writePicture(window) ? kRendered : kRenderFailed;
+        const bool written = (m_outputPath.isEmpty() || writeImage(windowPicture(window), m_outputPath)) &&
+                             (m_statesSheetPath.isEmpty() || writeStatesSheet(window));
+        return written ? kRendered : kRenderFailed;
     }
 
     bool applyStates(QWidget& window)
@@ -145,26 +133,37 @@ private:
                           .arg(request.controlName, m_options.description));
                 return false;
             }
-            for (QWidget* control : controls) {
-                if (request.state == StateRequest::Disabled)
-                    control->setEnabled(false);
-                else
-                    VTLQtLib::controlOf(control)->impl()->previewState(request.state);
-            }
+            for (QWidget* control : controls)
+                putInState(control, request.state);
         }
         return true;
     }
 
-    bool writePicture(QWidget& window)
+    QImage windowPicture(QWidget& window) const
     {
         QImage image(window.size() * m_options.scale, QImage::Format_ARGB32);
         image.setDevicePixelRatio(m_options.scale);
         image.fill(Qt::transparent);
         window.render(&image);
-        QImageWriter writer(m_outputPath, "png");
+        return image;
+    }
+
+    bool writeStatesSheet(QWidget& window)
+    {
+        const QImage sheet = renderStatesSheet(&window, m_options.scale);
+        if (!sheet.isNull())
+            return writeImage(sheet, m_statesSheetPath);
+        error(QStringLiteral("vtlq-render: --states-sheet: no named control in %1; unnamed controls have no row")
+                  .arg(m_options.description));
+        return false;
+    }
+
+    bool writeImage(const QImage& image, const QString& path)
+    {
+        QImageWriter writer(path, "png");
         if (writer.write(image))
             return true;
-        error(QStringLiteral("vtlq-render: cannot write %1: %2").arg(m_outputPath, writer.errorString()));
+        error(QStringLiteral("vtlq-render: cannot write %1: %2").arg(path, writer.errorString()));
         return false;
     }
 
@@ -172,6 +171,7 @@ private:
     std::FILE* m_out;
     std::FILE* m_err;
     const QString m_outputPath;
+    const QString m_statesSheetPath;
 };
 
 } // namespace

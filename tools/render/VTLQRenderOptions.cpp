@@ -73,6 +73,8 @@ bool applyValue(const QString& option, const QString& value, RenderOptions& opti
         return parseSize(value, options.size, error);
     } else if (option == QLatin1String("--scale")) {
         return parseScale(value, options.scale, error);
+    } else if (option == QLatin1String("--states-sheet")) {
+        options.statesSheetPath = value;
     } else if (option == QLatin1String("--state")) {
         StateRequest request;
         if (!parseState(value, request, error))
@@ -86,7 +88,7 @@ bool takesValue(const QString& option)
 {
     return option == QLatin1String("--package") || option == QLatin1String("--dir") ||
            option == QLatin1String("--size") || option == QLatin1String("--scale") ||
-           option == QLatin1String("--state");
+           option == QLatin1String("--state") || option == QLatin1String("--states-sheet");
 }
 
 bool checkPositionals(const QStringList& positionals, RenderOptions& options, QString& error)
@@ -104,8 +106,8 @@ bool checkPositionals(const QStringList& positionals, RenderOptions& options, QS
         error = QStringLiteral("--package and --dir exclude each other");
         return false;
     }
-    if (options.outputPath.isEmpty() && !options.list) {
-        error = QStringLiteral("nothing to do: give OUT.png, --list or both");
+    if (options.outputPath.isEmpty() && !options.list && options.statesSheetPath.isEmpty()) {
+        error = QStringLiteral("nothing to do: give OUT.png, --list or --states-sheet");
         return false;
     }
     return true;

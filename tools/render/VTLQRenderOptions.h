@@ -19,7 +19,7 @@ constexpr int kMaxRenderScale = 4;
 
 // A control to paint in a state other than its own: "--state NAME=STATE".
 struct StateRequest {
-    enum State { Hover = 1, Pressed = 2, Disabled = 3 };
+    enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
     QString controlName;
     State state = Hover;
 };
@@ -33,7 +33,8 @@ struct RenderOptions {
     bool list = false;
     bool designer = false; // --designer: designer mode, as in the design tool
     QString description;
-    QString outputPath; // empty: no picture
+    QString outputPath;      // empty: no picture
+    QString statesSheetPath; // --states-sheet; empty: no states sheet
 };
 
 enum class ParseResult { Run, Help, Error };

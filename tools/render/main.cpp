@@ -12,26 +12,32 @@
 namespace {
 
 const char kUsage[] = "usage: vtlq-render [--package FILE | --dir FOLDER] [--size WxH] [--scale N] "
-                      "[--state NAME=hover|pressed|disabled]... [--designer] [--list] DESCRIPTION [OUT.png]\n";
+                      "[--state NAME=hover|pressed|disabled]... [--designer] [--list] [--states-sheet SHEET.png]\n"
+                      "                   DESCRIPTION [OUT.png]\n";
 
-const char kHelp[] = "Starts the control library as the program does, loads the resource package, builds the\n"
-                     "window description DESCRIPTION in a frameless window offscreen, shows it and writes a PNG\n"
-                     "of it to OUT.png.\n"
-                     "\n"
-                     "  --package FILE   the resource package (default: Panoptra.data in the working directory,\n"
-                     "                   when there is one)\n"
-                     "  --dir FOLDER     the working directory, where loose files (and Panoptra.data) are found\n"
-                     "  --size WxH       resize the window before rendering (default: the description's \"w\", \"h\")\n"
-                     "  --scale N        render at N device pixels per logical pixel (1 to 4), with the\n"
-                     "                   images' @Nx variants where the package has them\n"
-                     "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
-                     "  --designer       designer mode, as in the design tool: the item views show sample content\n"
-                     "  --list           print the built controls on stdout, one per line, depth first:\n"
-                     "                   depth type-name object-name x y width height (\"-\" for no name)\n"
-                     "\n"
-                     "Problems go to stderr, one line each. Exit status: 0 rendered; 1 the description is missing\n"
-                     "or not valid JSON, style.json is not valid JSON, a --state names no control, or the PNG\n"
-                     "cannot be written; 2 usage error, or a package or folder that cannot be read.\n";
+const char kHelp[] =
+    "Starts the control library as the program does, loads the resource package, builds the\n"
+    "window description DESCRIPTION in a frameless window offscreen, shows it and writes a PNG\n"
+    "of it to OUT.png.\n"
+    "\n"
+    "  --package FILE   the resource package (default: Panoptra.data in the working directory,\n"
+    "                   when there is one)\n"
+    "  --dir FOLDER     the working directory, where loose files (and Panoptra.data) are found\n"
+    "  --size WxH       resize the window before rendering (default: the description's \"w\", \"h\")\n"
+    "  --scale N        render at N device pixels per logical pixel (1 to 4), with the\n"
+    "                   images' @Nx variants where the package has them\n"
+    "  --state N=S      paint the control named N hovered, pressed or disabled (repeatable)\n"
+    "  --designer       designer mode, as in the design tool: views, menus and charts show samples\n"
+    "  --list           print the built controls on stdout, one per line, depth first:\n"
+    "                   depth type-name object-name x y width height (\"-\" for no name)\n"
+    "  --states-sheet SHEET.png\n"
+    "                   write one picture of every named control in each state: a row per\n"
+    "                   control, columns normal, hover, pressed, disabled and, for toggles,\n"
+    "                   toggled (the other check state)\n"
+    "\n"
+    "Problems go to stderr, one line each. Exit status: 0 rendered; 1 the description is missing\n"
+    "or not valid JSON, style.json is not valid JSON, a --state names no control, a states sheet\n"
+    "would be empty, or a PNG cannot be written; 2 usage error, or a package or folder that cannot be read.\n";
 
 // Qt's own messages pass through, except the offscreen platform's notes about what it
 // cannot do, which say nothing about the skin.
