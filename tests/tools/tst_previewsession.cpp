@@ -31,7 +31,7 @@ const char kSheet[] = R"({"style": [{"name": "face", "type": 1, "drawImg": false
 QByteArray window(int buttonX, int width = 200)
 {
     return QStringLiteral(R"({"w": %2, "h": 100, "elements": [
-        {"type": "qtbutton", "name": "ok", "x": %1, "y": 10, "w": 40, "h": 20, "style": [["face", 0, 0]]},
+        {"type": "qtbutton", "name": "ok", "tooltip": "ok", "x": %1, "y": 10, "w": 40, "h": 20, "style": [["face", 0, 0]]},
         {"type": "qtpicture", "name": "pic", "x": 150, "y": 60, "w": 20, "h": 20, "attr": {"path": "images/dot.png"}}]})")
         .arg(buttonX)
         .arg(width)

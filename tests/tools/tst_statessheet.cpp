@@ -27,9 +27,9 @@ const char kStyles[] = R"({"style": [
 const char kWindow[] = R"({"w": 300, "h": 200, "elements": [
     {"type": "qtcontainer", "name": "panel", "x": 0, "y": 0, "w": 300, "h": 200, "style": [["back", 0, 0]],
      "child": [{"type": "canvas", "x": 200, "y": 150, "w": 20, "h": 10}]},
-    {"type": "qtbutton", "name": "ok", "x": 10, "y": 10, "w": 40, "h": 20,
+    {"type": "qtbutton", "name": "ok", "tooltip": "ok", "x": 10, "y": 10, "w": 40, "h": 20,
      "style": [["normal", 0, 0], ["hover", 0, 1], ["pressed", 0, 2], ["disabled", 0, 3]]},
-    {"type": "qtcheckbox", "name": "agree", "x": 10, "y": 40, "w": 30, "h": 16,
+    {"type": "qtcheckbox", "name": "agree", "tooltip": "agree", "x": 10, "y": 40, "w": 30, "h": 16,
      "style": [["normal", 0, 0], ["hover", 0, 1], ["pressed", 0, 2], ["disabled", 0, 3],
                ["checked", 0, 4], ["checked", 0, 5], ["checked", 0, 6], ["checked", 0, 7]]}]})";
 
