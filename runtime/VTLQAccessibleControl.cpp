@@ -20,10 +20,6 @@ const QAccessible::Role kInteractiveRoles[] = {
     QAccessible::ColorChooser,
 };
 
-} // namespace
-
-namespace {
-
 const VTLQControlBaseImpl* implOf(QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
