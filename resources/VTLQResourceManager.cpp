@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
@@ -293,10 +294,11 @@ bool VTLQResourceManager::load(const QString& name, QImage& decoded)
         decodeReporting(QByteArray::fromRawData(bytes, length),
                         QStringLiteral("package \"%1\", entry \"%2\"").arg(m_packageName, name), decoded))
         return true;
+    // Only regular files: a device or a pipe named by a description would be read without end.
     QFile file(m_baseDirectory + name);
-    if (!file.exists())
+    if (!QFileInfo(file).isFile())
         file.setFileName(m_baseDirectory + QStringLiteral("images/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     decodeReporting(file.readAll(), QStringLiteral("file \"%1\"").arg(file.fileName()), decoded);
     return true;

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace VTLQtLib;
 
 Q_DECLARE_METATYPE(QVector<QPoint>)
@@ -54,6 +56,8 @@ private slots:
     void lookupOrder_data();
     void lookupOrder();
     void undecodableImagesAreNotCached();
+    void onlyRegularLooseFilesAreRead_data();
+    void onlyRegularLooseFilesAreRead();
     void decodedSizeLimit_data();
     void decodedSizeLimit();
 
@@ -192,6 +196,38 @@ void TestImages::undecodableImagesAreNotCached()
     // Once decoded it stays, whatever happens to the file.
     QVERIFY(QFile::remove("late.png"));
     QCOMPARE(manager->image("late.png"), decoded);
+}
+
+// A loose name that is not a regular file is passed over, so a pipe cannot block the program
+// and a device cannot be read without end; the images folder is still tried.
+void TestImages::onlyRegularLooseFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("imageInFolder");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("pipe, then the images folder") << "pipe" << true << "#ff00ff00";
+    QTest::newRow("pipe alone") << "pipe" << false << "null";
+    QTest::newRow("folder, then the images folder") << "folder" << true << "#ff00ff00";
+    QTest::newRow("folder alone") << "folder" << false << "null";
+}
+
+void TestImages::onlyRegularLooseFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, imageInFolder);
+    QFETCH(QString, expected);
+
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo("logo.png", 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(QStringLiteral("logo.png")));
+    if (imageInFolder)
+        QVERIFY(writeFile("images/logo.png", VTLQTest::pngBytes(QSize(3, 3), Qt::green)));
+    auto manager = managerWith({});
+    QVERIFY(manager);
+
+    QCOMPARE(outcome(manager->image("logo.png")), expected);
 }
 
 void TestImages::decodedSizeLimit_data()
