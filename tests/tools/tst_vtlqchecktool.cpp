@@ -162,6 +162,15 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("what takes no clicks needs no name")
         << window(R"({"type": "qtpicture"}, {"type": "qtcontainer"}, {"type": "qtprogressbar"})") << kSheet << none
         << QStringList() << 0;
+    QTest::newRow("scroll bar outside a scrollable control")
+        << window(R"({"type": "qtcontainer", "child": [{"type": "qtscrollbar"}]})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:44: elements[0].child[0].type: warning: a \"qtscrollbar\" is read only as a "
+                       "scroll bar of the scrollable control that holds it (a list, table, tree, text edit, scroll "
+                       "view or map view); skipped"}
+        << 0;
+    QTest::newRow("scroll bar of a list")
+        << window(R"({"type": "qtlist", "tooltip": "Rows", "child": [{"type": "qtscrollbar"}]})") << kSheet << none
+        << QStringList() << 0;
     QTest::newRow("UTF-8 caption")
         << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
         << QStringList{QString::fromUtf8(

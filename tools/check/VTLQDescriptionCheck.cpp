@@ -11,8 +11,10 @@
 #include "VTLQLimits.h"
 #include "VTLQNearNames.h"
 #include "VTLQResourceManager.h"
+#include "VTLQScrollBar.h"
 #include "VTLQTextDecoding.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QTextCodec>
 #include <QWidget>
@@ -69,7 +71,8 @@ struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
     bool known = false;
-    bool interactive = false; // takes clicks or keys, by the role assistive technology hears
+    bool interactive = false;     // takes clicks or keys, by the role assistive technology hears
+    bool hostsScrollBars = false; // reads its "qtscrollbar" children into skinned bars
 };
 
 // The interface assistive technology gets for `widget`; null for none.
@@ -94,6 +97,8 @@ ControlTables tablesOf(const std::string& type)
         tables.attributeKeys << QString::fromLatin1(row.key);
     const QAccessibleInterface* accessible = accessibleOf(widget.get());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
+    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget.get());
+    tables.hostsScrollBars = scrollArea && qobject_cast<VTLQScrollBar*>(scrollArea->verticalScrollBar());
     tables.known = true;
     return tables;
 }
@@ -127,7 +132,7 @@ public:
         if (!elements)
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
         else if (elements->isArray())
-            checkList(*elements, QStringLiteral("elements"), 0, extentOf(root));
+            checkList(*elements, QStringLiteral("elements"), 0, extentOf(root), false);
     }
 
 private:
@@ -179,14 +184,16 @@ private:
                 QStringLiteral("%1 is outside 0 to %2; ignored").arg(extent).arg(kMaxWindowExtent));
     }
 
-    void checkList(const Json::Value& list, const QString& path, int depth, const QSize& parentExtent)
+    // `inScrollBarHost`: the list is the children of a control that reads scroll bar elements.
+    void checkList(const Json::Value& list, const QString& path, int depth, const QSize& parentExtent,
+                   bool inScrollBarHost)
     {
         const Json::ArrayIndex count = list.size();
         if (count > Json::ArrayIndex(kMaxChildrenPerParent))
             add(kWarning, list, path,
                 QStringLiteral("%1 elements; only the first %2 are built").arg(count).arg(kMaxChildrenPerParent));
         for (Json::ArrayIndex i = 0; i < count && i < Json::ArrayIndex(kMaxChildrenPerParent); ++i)
-            checkElement(list[i], QStringLiteral("%1[%2]").arg(path).arg(i), depth, parentExtent);
+            checkElement(list[i], QStringLiteral("%1[%2]").arg(path).arg(i), depth, parentExtent, inScrollBarHost);
     }
 
     bool withinLimits(const Json::Value& element, const QString& path, int depth)
@@ -206,7 +213,8 @@ private:
         return true;
     }
 
-    void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent)
+    void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
+                      bool inScrollBarHost)
     {
         if (!element.isObject()) {
             add(kError, element, path,
@@ -220,12 +228,13 @@ private:
         checkControlExtent(element, path, "h");
         checkGeometry(element, path, parentExtent);
         checkText(element, "tooltip", join(path, "tooltip"));
-        if (!checkType(element, path))
+        if (!checkType(element, path, inScrollBarHost))
             return;
         checkStyles(element, path);
         checkAttributes(element, path);
         checkAccessibleName(element, path);
-        checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element));
+        checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element),
+                  tablesFor(element["type"].asString()).hostsScrollBars);
     }
 
     const ControlTables& tablesFor(const std::string& type)
@@ -401,7 +410,7 @@ private:
     }
 
     // False when the loader skips the element and its children.
-    bool checkType(const Json::Value& element, const QString& path)
+    bool checkType(const Json::Value& element, const QString& path, bool inScrollBarHost)
     {
         const Json::Value* value = jsonMember(element, "type");
         if (!value) {
@@ -412,8 +421,13 @@ private:
             return false; // said by checkKeys
         const std::string type = value->asString();
         // Scroll bar elements belong to the control that holds them; the loader builds none.
-        if (type == "qtscrollbar")
+        if (type == "qtscrollbar") {
+            if (!inScrollBarHost)
+                add(kWarning, *value, join(path, "type"),
+                    QStringLiteral("a \"qtscrollbar\" is read only as a scroll bar of the scrollable control that "
+                                   "holds it (a list, table, tree, text edit, scroll view or map view); skipped"));
             return false;
+        }
         if (VTLQControlRegistry::instance().isRegistered(type.c_str()))
             return true;
         const QString name = QString::fromStdString(type);
