@@ -5,6 +5,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
 #include "VTLQSkinCheck.h"
+#include "VTLQToolMessages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    VTLQtTools::installToolMessageFilter("vtlq-check");
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);

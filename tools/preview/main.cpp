@@ -3,6 +3,7 @@
 #include "VTLQApplicationTypes.h"
 #include "VTLQLibrary.h"
 #include "VTLQPreviewSession.h"
+#include "VTLQToolMessages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
             std::fputs(kHelp, stdout);
         return parsed == 1 ? 0 : 2;
     }
+    VTLQtTools::installToolMessageFilter("vtlq-preview");
     // As the program starts: high-DPI scaling, the library, the application's types.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     VTLQtLib::initializeLibrary();

@@ -2,6 +2,7 @@
 // would build it, for skin designers and CI without a display.
 #include "VTLQRenderJob.h"
 #include "VTLQRenderOptions.h"
+#include "VTLQToolMessages.h"
 
 #include <QFile>
 #include <QStringList>
@@ -39,26 +40,13 @@ const char kHelp[] =
     "or not valid JSON, style.json is not valid JSON, a --state names no control, a states sheet\n"
     "would be empty, or a PNG cannot be written; 2 usage error, or a package or folder that cannot be read.\n";
 
-// Qt's own messages pass through, except the offscreen platform's notes about what it
-// cannot do, which say nothing about the skin.
-void filterQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    static const char* const kPlatformNoise[] = {"This plugin does not support", "QStandardPaths: "};
-    for (const char* noise : kPlatformNoise) {
-        if (message.startsWith(QLatin1String(noise)))
-            return;
-    }
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        std::fprintf(stderr, "vtlq-render: Qt: %s\n", message.toUtf8().constData());
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(filterQtMessages);
+    VTLQtTools::installToolMessageFilter("vtlq-render");
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
