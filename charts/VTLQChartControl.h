@@ -20,15 +20,18 @@ public:
 };
 
 // In designer mode the charts show sample series once their element is built.
-class VTLQPieChartImpl : public VTLQChartImpl {
+class VTLQPieChart;
+class VTLQColumnChart;
+
+class VTLQPieChartImpl : public VTLQControlImpl<VTLQPieChart, VTLQChartImpl> {
 public:
-    using VTLQChartImpl::VTLQChartImpl;
+    using VTLQControlImpl::VTLQControlImpl;
     void onChildrenLoaded() override;
 };
 
-class VTLQColumnChartImpl : public VTLQChartImpl {
+class VTLQColumnChartImpl : public VTLQControlImpl<VTLQColumnChart, VTLQChartImpl> {
 public:
-    using VTLQChartImpl::VTLQChartImpl;
+    using VTLQControlImpl::VTLQControlImpl;
     void onChildrenLoaded() override;
 };
 

@@ -11,7 +11,7 @@ namespace VTLQtLib {
 void VTLQColumnChartImpl::onChildrenLoaded()
 {
     if (isDesignerMode())
-        fillColumnSamples(static_cast<VTLQColumnChart*>(widget));
+        fillColumnSamples(owner());
 }
 
 VTLQColumnChart::VTLQColumnChart(QWidget* parent)

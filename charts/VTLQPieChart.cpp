@@ -8,7 +8,7 @@ namespace VTLQtLib {
 void VTLQPieChartImpl::onChildrenLoaded()
 {
     if (isDesignerMode())
-        fillPieSamples(static_cast<VTLQPieChart*>(widget));
+        fillPieSamples(owner());
 }
 
 VTLQPieChart::VTLQPieChart(QWidget* parent) : VTLQChartControl(parent), m_pieSeries(new QtCharts::QPieSeries(this))

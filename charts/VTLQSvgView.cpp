@@ -22,7 +22,7 @@ bool VTLQSvgViewImpl::readElement(const Json::Value& element)
 
 QString VTLQSvgViewImpl::caption() const
 {
-    return static_cast<const VTLQSvgView*>(widget)->item()->title();
+    return owner()->item()->title();
 }
 
 VTLQSvgView::VTLQSvgView(QWidget* parent) : VTLQControl(parent)

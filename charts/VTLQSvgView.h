@@ -9,14 +9,15 @@
 namespace VTLQtLib {
 
 class VTLQSvgItem;
+class VTLQSvgView;
 
 // The map's skin goes under the scene, on the viewport.
-class VTLQSvgViewImpl : public VTLQChartSkinImpl {
+class VTLQSvgViewImpl : public VTLQControlImpl<VTLQSvgView, VTLQChartSkinImpl> {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
 
-    using VTLQChartSkinImpl::VTLQChartSkinImpl;
+    using VTLQControlImpl::VTLQControlImpl;
 
     bool readElement(const Json::Value& element) override;
     // The map document's title.

@@ -47,7 +47,7 @@ QString letterShortcut(const QKeyEvent* event)
 
 } // namespace
 
-VTLQLineEditImpl::VTLQLineEditImpl(QWidget* owner) : VTLQEditorSkinImpl(owner) {}
+VTLQLineEditImpl::VTLQLineEditImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
 VTLQAttributeTable VTLQLineEditImpl::attributes()
 {
@@ -55,12 +55,12 @@ VTLQAttributeTable VTLQLineEditImpl::attributes()
     auto password = [this](const Json::Value& value) {
         bool hidden = false;
         if (jsonToBool(value, hidden) && hidden) {
-            lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-            lineEdit()->setEchoMode(QLineEdit::Password);
+            owner()->setContextMenuPolicy(Qt::NoContextMenu);
+            owner()->setEchoMode(QLineEdit::Password);
         }
     };
     return withMarginAttributes({
-        Key::utf8With("text", [this](const QString& text) { lineEdit()->setText(text); }),
+        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
         {"ispassord", password},
         Key::text("tip", tip),
         Key::boolean("shortcut", shortcutMode),
@@ -70,17 +70,17 @@ VTLQAttributeTable VTLQLineEditImpl::attributes()
 // The margins start at 0, so an "attr" without them resets all four, as a description means.
 void VTLQLineEditImpl::elementRead()
 {
-    lineEdit()->setTextMargins(margins());
+    owner()->setTextMargins(margins());
 }
 
 bool VTLQLineEditImpl::isEmpty() const
 {
-    return lineEdit()->text().isEmpty();
+    return owner()->text().isEmpty();
 }
 
 bool VTLQLineEditImpl::takeKeyPress(QKeyEvent* event)
 {
-    if (lineEdit()->echoMode() != QLineEdit::Normal && isBlockedForPasswords(event))
+    if (owner()->echoMode() != QLineEdit::Normal && isBlockedForPasswords(event))
         return true;
     if (!shortcutMode)
         return false;
@@ -94,11 +94,11 @@ void VTLQLineEditImpl::captureShortcut(const QKeyEvent* event)
 {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        lineEdit()->setText(letterShortcut(event));
+        owner()->setText(letterShortcut(event));
     else if (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-        lineEdit()->clear();
+        owner()->clear();
     else if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        lineEdit()->setText(QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1));
+        owner()->setText(QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1));
 }
 
 VTLQLineEdit::VTLQLineEdit(QWidget* parent) : VTLQControl(parent)

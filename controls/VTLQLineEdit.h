@@ -9,7 +9,7 @@ namespace VTLQtLib {
 
 // Line edit skin, with a password mode and a shortcut-capture mode in which typing a key
 // combination writes its name (CTRL+ALT+S, F5) instead of editing.
-class VTLQLineEditImpl : public VTLQEditorSkinImpl {
+class VTLQLineEditImpl : public VTLQControlImpl<QLineEdit, VTLQEditorSkinImpl> {
 public:
     explicit VTLQLineEditImpl(QWidget* owner);
 
@@ -24,7 +24,6 @@ protected:
     void elementRead() override;
 
 private:
-    QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget); }
     void captureShortcut(const QKeyEvent* event);
 };
 

@@ -10,7 +10,7 @@ namespace VTLQtLib {
 
 template class VTLQControl<QListWidget, VTLQListImpl>;
 
-VTLQListImpl::VTLQListImpl(QWidget* owner) : VTLQItemViewImpl(owner, VTLQItemViewKind::List, kListScrollBars) {}
+VTLQListImpl::VTLQListImpl(QWidget* owner) : VTLQControlImpl(owner, VTLQItemViewKind::List, kListScrollBars) {}
 
 VTLQAttributeTable VTLQListImpl::attributes()
 {
@@ -21,7 +21,7 @@ VTLQAttributeTable VTLQListImpl::attributes()
 void VTLQListImpl::onChildrenLoaded()
 {
     if (isDesignerMode())
-        fillListSamples(static_cast<QListWidget*>(widget));
+        fillListSamples(owner());
 }
 
 VTLQList::VTLQList(QWidget* parent) : VTLQControl(parent)

@@ -9,7 +9,7 @@ namespace VTLQtLib {
 
 // A list of text items, painted from the item-view skin; the item under the pointer shows
 // hover even when it is selected.
-class VTLQListImpl : public VTLQItemViewImpl {
+class VTLQListImpl : public VTLQControlImpl<QListWidget, VTLQItemViewImpl> {
 public:
     explicit VTLQListImpl(QWidget* owner);
 

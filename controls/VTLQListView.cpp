@@ -10,7 +10,7 @@ namespace VTLQtLib {
 template class VTLQControl<QListView, VTLQListViewImpl>;
 
 VTLQListViewImpl::VTLQListViewImpl(QWidget* owner)
-    : VTLQItemViewImpl(owner, VTLQItemViewKind::ListView, kListViewScrollBars)
+    : VTLQControlImpl(owner, VTLQItemViewKind::ListView, kListViewScrollBars)
 {
 }
 
@@ -22,7 +22,7 @@ VTLQStyleSlotTable VTLQListViewImpl::styleSlots()
 
 VTLQAttributeTable VTLQListViewImpl::attributes()
 {
-    auto* view = static_cast<QListView*>(widget);
+    QListView* view = owner();
     auto spacing = [view](const Json::Value& value) {
         int space = 0;
         if (jsonToInt(value, space))

@@ -17,7 +17,7 @@ class VTLQListViewItemDelegate;
 
 // The list view's skin and its item template: the first container child, drawn into every
 // item. Item backgrounds follow the item state; there are no item fonts.
-class VTLQListViewImpl : public VTLQItemViewImpl {
+class VTLQListViewImpl : public VTLQControlImpl<QListView, VTLQItemViewImpl> {
 public:
     using SizeHook =
         std::function<QSize(QAbstractScrollArea* view, const QStyleOptionViewItem& option, const QModelIndex& index)>;

@@ -21,7 +21,7 @@ constexpr int kCheckGap = 10;  // the mark's width plus this is the text's inden
 } // namespace
 
 VTLQTableViewImpl::VTLQTableViewImpl(QWidget* owner)
-    : VTLQItemViewImpl(owner, VTLQItemViewKind::TableView, kTableViewScrollBars), checkBox(new VTLQCheckBox(owner))
+    : VTLQControlImpl(owner, VTLQItemViewKind::TableView, kTableViewScrollBars), checkBox(new VTLQCheckBox(owner))
 {
     for (VTLQImageStyle& style : skin.itemStyles)
         style.draw = false;
@@ -51,7 +51,7 @@ VTLQAttributeKey VTLQTableViewImpl::checkImageKey(const char* key, QString& name
 
 VTLQAttributeTable VTLQTableViewImpl::attributes()
 {
-    auto* table = static_cast<QTableView*>(widget);
+    QTableView* table = owner();
     auto headerHeight = [table](const Json::Value& value) {
         int height = 0;
         if (jsonToInt(value, height))
@@ -72,7 +72,7 @@ void VTLQTableViewImpl::draw(QPainter* painter, const QRect& rect)
 void VTLQTableViewImpl::onChildrenLoaded()
 {
     if (isDesignerMode())
-        fillTableSamples(static_cast<QTableView*>(widget));
+        fillTableSamples(owner());
 }
 
 void VTLQTableViewImpl::onLeave(QEvent*)
@@ -113,7 +113,7 @@ void VTLQTableViewImpl::hoverRowOf(const QModelIndex& index)
 
 void VTLQTableViewImpl::repaintRow(int row)
 {
-    auto* table = static_cast<QTableView*>(widget);
+    QTableView* table = owner();
     if (row < 0)
         return;
     const int top = table->rowViewportPosition(row);

@@ -12,7 +12,7 @@ class VTLQCheckBox;
 
 // The table's skin: cells by item state (the row under the pointer shows hover), skinned
 // header sections, and an optional check-mark column and header mark.
-class VTLQTableViewImpl : public VTLQItemViewImpl {
+class VTLQTableViewImpl : public VTLQControlImpl<QTableView, VTLQItemViewImpl> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardLeave;
 

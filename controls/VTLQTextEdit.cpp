@@ -8,7 +8,7 @@ namespace VTLQtLib {
 
 template class VTLQControl<QTextEdit, VTLQTextEditImpl>;
 
-VTLQTextEditImpl::VTLQTextEditImpl(QWidget* owner) : VTLQEditorSkinImpl(owner) {}
+VTLQTextEditImpl::VTLQTextEditImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
 bool VTLQTextEditImpl::readElement(const Json::Value& element)
 {
@@ -21,7 +21,7 @@ VTLQAttributeTable VTLQTextEditImpl::attributes()
 {
     using Key = VTLQAttributeKey;
     return withMarginAttributes({
-        Key::utf8With("text", [this](const QString& text) { textEdit()->setText(text); }),
+        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
         Key::text("tip", tip),
     });
 }
@@ -29,12 +29,12 @@ VTLQAttributeTable VTLQTextEditImpl::attributes()
 // The margins start at 0, so an "attr" without them resets all four, as a description means.
 void VTLQTextEditImpl::elementRead()
 {
-    static_cast<VTLQTextEdit*>(widget)->setTextMargins(margins());
+    owner()->setTextMargins(margins());
 }
 
 bool VTLQTextEditImpl::isEmpty() const
 {
-    return textEdit()->document()->isEmpty();
+    return owner()->document()->isEmpty();
 }
 
 // No style sheet makes the viewport transparent: a sheet on the text edit would reach its

@@ -8,9 +8,11 @@
 
 namespace VTLQtLib {
 
+class VTLQTextEdit;
+
 // Text edit skin: painted on the text edit itself, under its transparent viewport, where
 // the toolkit draws the text; the two skinned scroll bars come from "scrollbar" children.
-class VTLQTextEditImpl : public VTLQEditorSkinImpl {
+class VTLQTextEditImpl : public VTLQControlImpl<VTLQTextEdit, VTLQEditorSkinImpl> {
 public:
     // The viewport shows the toolkit's text only; the skin is the widget's own painting.
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
@@ -26,9 +28,6 @@ public:
 protected:
     bool isEmpty() const override;
     void elementRead() override;
-
-private:
-    QTextEdit* textEdit() const { return static_cast<QTextEdit*>(widget); }
 };
 
 class VTLQTextEdit : public VTLQControl<QTextEdit, VTLQTextEditImpl> {

@@ -13,7 +13,7 @@ namespace VTLQtLib {
 template class VTLQControl<QTreeView, VTLQTreeViewImpl>;
 
 VTLQTreeViewImpl::VTLQTreeViewImpl(QWidget* owner)
-    : VTLQItemViewImpl(owner, VTLQItemViewKind::TreeView, kTreeViewScrollBars, true)
+    : VTLQControlImpl(owner, VTLQItemViewKind::TreeView, kTreeViewScrollBars, true)
 {
     skin.itemHeight = 0;
 }
@@ -38,7 +38,7 @@ void VTLQTreeViewImpl::draw(QPainter* painter, const QRect& rect)
 void VTLQTreeViewImpl::onChildrenLoaded()
 {
     if (isDesignerMode())
-        fillTreeSamples(static_cast<QTreeView*>(widget));
+        fillTreeSamples(owner());
 }
 
 VTLQTreeView::VTLQTreeView(QWidget* parent) : VTLQControl(parent)

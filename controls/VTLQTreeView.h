@@ -8,7 +8,7 @@
 namespace VTLQtLib {
 
 // A tree painted from the item-view skin, with a hidden blank header and a fixed row height.
-class VTLQTreeViewImpl : public VTLQItemViewImpl {
+class VTLQTreeViewImpl : public VTLQControlImpl<QTreeView, VTLQItemViewImpl> {
 public:
     explicit VTLQTreeViewImpl(QWidget* owner);
 

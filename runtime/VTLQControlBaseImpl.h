@@ -146,13 +146,14 @@ private:
     std::unique_ptr<Json::Value> m_recordedAttributes; // "attr" not classified yet
 };
 
-// The Impl layer with the owning widget's type.
-template <class Owner>
-class VTLQControlImpl : public VTLQControlBaseImpl {
+// The Impl layer with the owning widget's type, over `Base`: the plain base, or an Impl
+// layer shared by several controls (item views, editors, charts).
+template <class Owner, class Base = VTLQControlBaseImpl>
+class VTLQControlImpl : public Base {
 public:
-    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+    using Base::Base;
 
-    Owner* owner() const { return static_cast<Owner*>(widget); }
+    Owner* owner() const { return static_cast<Owner*>(this->widget); }
 };
 
 } // namespace VTLQtLib
