@@ -120,10 +120,6 @@ QSize tileSize(const QWidget* control)
     return size.boundedTo(kLargestTile) == size ? size : size.scaled(kLargestTile, Qt::KeepAspectRatio);
 }
 
-} // namespace
-
-namespace {
-
 // Columns as wide as the widest tile or label; each row as high as its control's tile.
 struct SheetLayout {
     QFont font;
@@ -168,10 +164,6 @@ QStringList columnNames(bool withToggles)
         names << QLatin1String(kToggledColumn);
     return names;
 }
-
-} // namespace
-
-namespace {
 
 // The named controls' rows, in the order they were built.
 struct SheetRows {
