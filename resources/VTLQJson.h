@@ -58,7 +58,9 @@ void jsonFindMembers(const Json::Value& object, std::size_t count, KeyAt keyAt, 
         const char* begin = member.memberName(&end);
         const std::string_view name(begin, std::size_t(end - begin));
         for (std::size_t i = 0; i < count; ++i) {
-            if (keyAt(i) == name)
+            // Most keys differ in length or first byte: those are told apart without a memcmp.
+            const std::string_view key = keyAt(i);
+            if (key.size() == name.size() && (key.empty() || key[0] == name[0]) && key == name)
                 found[i] = &*member;
         }
     }

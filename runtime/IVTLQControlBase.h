@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QObject;
@@ -37,3 +38,6 @@ public:
 IVTLQControlBase* controlOf(QObject* object);
 
 } // namespace VTLQtLib
+
+// Lets qobject_cast find the interface through qt_metacast, which VTLQControl answers.
+Q_DECLARE_INTERFACE(VTLQtLib::IVTLQControlBase, "Panoptra.VTLQtLib.IVTLQControlBase/1.0")

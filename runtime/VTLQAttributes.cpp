@@ -1,11 +1,9 @@
 #include "VTLQAttributes.h"
 
-#include "VTLQJson.h"
-#include "VTLQTextDecoding.h"
-
 #include <json/value.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -31,64 +29,23 @@ VTLQAttributeKey VTLQAttributeKey::flag(const char* key, bool& target)
             }};
 }
 
-VTLQAttributeKey VTLQAttributeKey::integerWith(const char* key, std::function<void(int)> setter)
-{
-    auto apply = [setter = std::move(setter)](const Json::Value& value) {
-        int number = 0;
-        if (jsonToInt(value, number))
-            setter(number);
-    };
-    return {key, std::move(apply)};
-}
-
 VTLQAttributeKey VTLQAttributeKey::utf8(const char* key, QString& target)
 {
-    return {key, [&target](const Json::Value& value) {
-                if (value.isString())
-                    target = QString::fromStdString(value.asString());
-            }};
+    return {key, [&target](const Json::Value& value) { jsonToUtf8(value, target); }};
 }
 
 VTLQAttributeKey VTLQAttributeKey::utf8OrEmpty(const char* key, QString& target)
 {
     auto apply = [&target](const Json::Value& value) {
-        target = value.isString() ? QString::fromStdString(value.asString()) : QString();
+        if (!jsonToUtf8(value, target))
+            target = QString();
     };
     return {key, apply, true};
 }
 
-VTLQAttributeKey VTLQAttributeKey::utf8With(const char* key, std::function<void(const QString&)> setter)
-{
-    auto apply = [setter = std::move(setter)](const Json::Value& value) {
-        if (value.isString())
-            setter(QString::fromStdString(value.asString()));
-    };
-    return {key, std::move(apply)};
-}
-
 VTLQAttributeKey VTLQAttributeKey::text(const char* key, QString& target)
 {
-    return {key, [&target](const Json::Value& value) {
-                if (value.isString())
-                    target = decodeText(value.asCString());
-            }};
-}
-
-VTLQAttributeKey VTLQAttributeKey::textWith(const char* key, std::function<void(const QString&)> setter)
-{
-    auto apply = [setter = std::move(setter)](const Json::Value& value) {
-        if (value.isString())
-            setter(decodeText(value.asCString()));
-    };
-    return {key, std::move(apply)};
-}
-
-VTLQAttributeKey VTLQAttributeKey::textOrEmpty(const char* key, std::function<void(const QString&)> setter)
-{
-    auto apply = [setter = std::move(setter)](const Json::Value& value) {
-        setter(value.isString() ? decodeText(value.asCString()) : QString());
-    };
-    return {key, std::move(apply), true};
+    return {key, [&target](const Json::Value& value) { jsonToText(value, target); }};
 }
 
 bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table)
@@ -97,9 +54,17 @@ bool applyAttributes(const Json::Value& element, const VTLQAttributeTable& table
     const Json::Value* attr = jsonMember(element, "attr");
     if (!attr || !attr->isObject())
         return false;
-    std::vector<const Json::Value*> values(table.size());
+    // Tables are short: their members are found without an allocation.
+    constexpr std::size_t kKeysInPlace = 32;
+    std::array<const Json::Value*, kKeysInPlace> inPlace;
+    std::vector<const Json::Value*> onHeap;
+    const Json::Value** values = inPlace.data();
+    if (table.size() > kKeysInPlace) {
+        onHeap.resize(table.size());
+        values = onHeap.data();
+    }
     const auto keyAt = [&table](std::size_t i) { return std::string_view(table[i].key); };
-    jsonFindMembers(*attr, table.size(), keyAt, values.data());
+    jsonFindMembers(*attr, table.size(), keyAt, values);
     // Applied in the table's order, whatever the order of the members.
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (values[i])

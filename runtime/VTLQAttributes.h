@@ -1,13 +1,11 @@
 #pragma once
 
+#include "VTLQJson.h"
+
 #include <QString>
 
 #include <functional>
 #include <vector>
-
-namespace Json {
-class Value;
-}
 
 namespace VTLQtLib {
 
@@ -24,20 +22,67 @@ struct VTLQAttributeKey {
     // A number or bool read as an integer (true counts as 1): non-zero sets the flag.
     static VTLQAttributeKey flag(const char* key, bool& target);
     // An integer handed to `setter`, when the value is one.
-    static VTLQAttributeKey integerWith(const char* key, std::function<void(int)> setter);
+    template <class Setter>
+    static VTLQAttributeKey integerWith(const char* key, Setter setter);
     // The value's bytes as UTF-8 (names, paths).
     static VTLQAttributeKey utf8(const char* key, QString& target);
     // The same, clearing `target` when the key is missing or not a string.
     static VTLQAttributeKey utf8OrEmpty(const char* key, QString& target);
     // The value's bytes as UTF-8 handed to `setter`, when the value is a string.
-    static VTLQAttributeKey utf8With(const char* key, std::function<void(const QString&)> setter);
+    template <class Setter>
+    static VTLQAttributeKey utf8With(const char* key, Setter setter);
     // The value's bytes decoded as a caption.
     static VTLQAttributeKey text(const char* key, QString& target);
     // A caption handed to `setter`, when the value is a string.
-    static VTLQAttributeKey textWith(const char* key, std::function<void(const QString&)> setter);
+    template <class Setter>
+    static VTLQAttributeKey textWith(const char* key, Setter setter);
     // A caption handed to `setter`, an empty one when the key is missing or not a string.
-    static VTLQAttributeKey textOrEmpty(const char* key, std::function<void(const QString&)> setter);
+    template <class Setter>
+    static VTLQAttributeKey textOrEmpty(const char* key, Setter setter);
 };
+
+// The setters are templates so that a key holds its setter in place: a key is made for every
+// control an element describes.
+template <class Setter>
+VTLQAttributeKey VTLQAttributeKey::integerWith(const char* key, Setter setter)
+{
+    return {key, [setter](const Json::Value& value) {
+                int number = 0;
+                if (jsonToInt(value, number))
+                    setter(number);
+            }};
+}
+
+template <class Setter>
+VTLQAttributeKey VTLQAttributeKey::utf8With(const char* key, Setter setter)
+{
+    return {key, [setter](const Json::Value& value) {
+                QString text;
+                if (jsonToUtf8(value, text))
+                    setter(text);
+            }};
+}
+
+template <class Setter>
+VTLQAttributeKey VTLQAttributeKey::textWith(const char* key, Setter setter)
+{
+    return {key, [setter](const Json::Value& value) {
+                QString text;
+                if (jsonToText(value, text))
+                    setter(text);
+            }};
+}
+
+template <class Setter>
+VTLQAttributeKey VTLQAttributeKey::textOrEmpty(const char* key, Setter setter)
+{
+    auto apply = [setter](const Json::Value& value) {
+        QString text;
+        jsonToText(value, text);
+        setter(text);
+    };
+    return {key, apply, true};
+}
 
 // The "attr" keys of a control in the order it applies them.
 using VTLQAttributeTable = std::vector<VTLQAttributeKey>;

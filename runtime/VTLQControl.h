@@ -44,6 +44,10 @@ public:
     // The implementation object with its own type.
     Impl* d() const { return m_impl.get(); }
 
+    // Answers qobject_cast<IVTLQControlBase*>, as moc does for a class that lists an interface:
+    // a string compare instead of a cross-cast at run time.
+    void* qt_metacast(const char* className) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -113,6 +113,9 @@ bool layoutPlaces(const Json::Value* layout, const Json::Value* layoutType, cons
 
 IVTLQControlBase* controlOf(QObject* object)
 {
+    if (auto* control = qobject_cast<IVTLQControlBase*>(object))
+        return control;
+    // A class of an application's own may implement the interface without VTLQControl.
     return dynamic_cast<IVTLQControlBase*>(object);
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QFocusEvent>
 
+#include <cstring>
 #include <type_traits>
 
 namespace VTLQtLib {
@@ -20,6 +21,14 @@ template <class QtBase, class Impl>
 VTLQControlBase* VTLQControl<QtBase, Impl>::controlBase()
 {
     return &m_base;
+}
+
+template <class QtBase, class Impl>
+void* VTLQControl<QtBase, Impl>::qt_metacast(const char* className)
+{
+    if (className && std::strcmp(className, qobject_interface_iid<IVTLQControlBase*>()) == 0)
+        return static_cast<IVTLQControlBase*>(this);
+    return QtBase::qt_metacast(className);
 }
 
 template <class QtBase, class Impl>

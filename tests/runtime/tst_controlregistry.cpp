@@ -2,6 +2,7 @@
 #include "VTLQTestSupport.h"
 
 #include "IVTLQControlBase.h"
+#include "VTLQControlBase.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQLibrary.h"
 
@@ -27,6 +28,36 @@ QWidget* createNothing()
     return nullptr;
 }
 
+// An application's control that implements the interface itself, without VTLQControl.
+class OwnControl : public QWidget, public IVTLQControlBase {
+public:
+    VTLQControlBase* controlBase() override { return &m_base; }
+    bool loadElement(const Json::Value&) override
+    {
+        loaded = true;
+        return true;
+    }
+    void setMarginLayout(const int[4]) override {}
+    void setManualLayout(const int[6]) override {}
+    void setFixedLayout(const int[4]) override {}
+    void setAnchorLayout(const int[8]) override {}
+    void layoutParams(int*& out) override { out = m_base.params; }
+    int layoutKind() override { return m_base.layoutKind; }
+    QString typeName() override { return QStringLiteral("test-own"); }
+    VTLQControlBaseImpl* impl() override { return nullptr; }
+    void childrenLoaded() override {}
+
+    bool loaded = false;
+
+private:
+    VTLQControlBase m_base{this};
+};
+
+QWidget* createOwnControl()
+{
+    return new OwnControl;
+}
+
 std::unique_ptr<QWidget> create(const char* typeName, const char* element = "{}", QWidget* parent = nullptr)
 {
     return std::unique_ptr<QWidget>(
@@ -49,6 +80,7 @@ private slots:
     void createdControlIsParentedAndLoaded();
     void creatorReturningNull();
     void scrollBarIsCreatedByTheRegistry();
+    void controlsOfTheirOwnAreFound();
 };
 
 void TestControlRegistry::initTestCase()
@@ -164,6 +196,25 @@ void TestControlRegistry::scrollBarIsCreatedByTheRegistry()
     const auto widget = create("qtscrollbar");
     QVERIFY(widget);
     QCOMPARE(controlOf(widget.get())->typeName(), QStringLiteral("qtscrollbar"));
+}
+
+// The library's controls answer through qobject_cast; a class of an application's own that
+// implements the interface directly is still found, and plain objects are no controls.
+void TestControlRegistry::controlsOfTheirOwnAreFound()
+{
+    VTLQControlRegistry::instance().registerType("test-own", createOwnControl);
+    const auto widget = create("test-own", R"({"name": "own"})");
+    auto* own = dynamic_cast<OwnControl*>(widget.get());
+    QVERIFY(own);
+    QVERIFY(own->loaded);
+    QCOMPARE(controlOf(own), static_cast<IVTLQControlBase*>(own));
+    QCOMPARE(controlOf(own)->typeName(), QStringLiteral("test-own"));
+
+    QWidget plain;
+    QObject object;
+    QVERIFY(!controlOf(&plain));
+    QVERIFY(!controlOf(&object));
+    QVERIFY(!controlOf(nullptr));
 }
 
 QTEST_MAIN(TestControlRegistry)
