@@ -39,38 +39,42 @@ struct VTLQAttributeKey {
     // A caption handed to `setter`, an empty one when the key is missing or not a string.
     template <class Setter>
     static VTLQAttributeKey textOrEmpty(const char* key, Setter setter);
+
+    // A value that `convert` accepts handed to `setter`; the readers above are made of it.
+    template <class Target>
+    using Converter = bool (*)(const Json::Value& value, Target& out);
+    template <class Target, class Setter>
+    static VTLQAttributeKey convertedWith(const char* key, Converter<Target> convert, Setter setter);
 };
 
 // The setters are templates so that a key holds its setter in place: a key is made for every
 // control an element describes.
+template <class Target, class Setter>
+VTLQAttributeKey VTLQAttributeKey::convertedWith(const char* key, Converter<Target> convert, Setter setter)
+{
+    return {key, [convert, setter](const Json::Value& value) {
+                Target converted{};
+                if (convert(value, converted))
+                    setter(converted);
+            }};
+}
+
 template <class Setter>
 VTLQAttributeKey VTLQAttributeKey::integerWith(const char* key, Setter setter)
 {
-    return {key, [setter](const Json::Value& value) {
-                int number = 0;
-                if (jsonToInt(value, number))
-                    setter(number);
-            }};
+    return convertedWith<int>(key, jsonToInt, setter);
 }
 
 template <class Setter>
 VTLQAttributeKey VTLQAttributeKey::utf8With(const char* key, Setter setter)
 {
-    return {key, [setter](const Json::Value& value) {
-                QString text;
-                if (jsonToUtf8(value, text))
-                    setter(text);
-            }};
+    return convertedWith<QString>(key, jsonToUtf8, setter);
 }
 
 template <class Setter>
 VTLQAttributeKey VTLQAttributeKey::textWith(const char* key, Setter setter)
 {
-    return {key, [setter](const Json::Value& value) {
-                QString text;
-                if (jsonToText(value, text))
-                    setter(text);
-            }};
+    return convertedWith<QString>(key, jsonToText, setter);
 }
 
 template <class Setter>

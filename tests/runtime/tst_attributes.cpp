@@ -1,0 +1,132 @@
+// The "attr" key readers every control's table is made of: what each takes, what it passes
+// over, which apply when the key is missing, and the order a table applies its keys in.
+#include "VTLQTestSupport.h"
+
+#include "VTLQAttributes.h"
+
+#include <QtTest>
+
+using namespace VTLQtLib;
+
+namespace {
+
+enum class Reader { Boolean, Integer, Flag, IntegerWith, Utf8, Utf8OrEmpty, Utf8With, Text, TextWith, TextOrEmpty };
+
+// What a reader left behind, as text: its target ("true", "7", a string), or what its setter
+// was handed, one call per line ("-" when it was not called).
+QString readThrough(Reader reader, const QByteArray& element)
+{
+    bool flag = true;
+    int number = 7;
+    QString string = QStringLiteral("old");
+    QStringList calls;
+    const auto takeInt = [&calls](int value) { calls << QString::number(value); };
+    const auto takeString = [&calls](const QString& value) { calls << value; };
+    VTLQAttributeTable table;
+    switch (reader) {
+    case Reader::Boolean: table = {VTLQAttributeKey::boolean("k", flag)}; break;
+    case Reader::Integer: table = {VTLQAttributeKey::integer("k", number)}; break;
+    case Reader::Flag: table = {VTLQAttributeKey::flag("k", flag)}; break;
+    case Reader::IntegerWith: table = {VTLQAttributeKey::integerWith("k", takeInt)}; break;
+    case Reader::Utf8: table = {VTLQAttributeKey::utf8("k", string)}; break;
+    case Reader::Utf8OrEmpty: table = {VTLQAttributeKey::utf8OrEmpty("k", string)}; break;
+    case Reader::Utf8With: table = {VTLQAttributeKey::utf8With("k", takeString)}; break;
+    case Reader::Text: table = {VTLQAttributeKey::text("k", string)}; break;
+    case Reader::TextWith: table = {VTLQAttributeKey::textWith("k", takeString)}; break;
+    case Reader::TextOrEmpty: table = {VTLQAttributeKey::textOrEmpty("k", takeString)}; break;
+    }
+    applyAttributes(VTLQTest::jsonFromText(element.constData()), table);
+    switch (reader) {
+    case Reader::Boolean:
+    case Reader::Flag: return flag ? QStringLiteral("true") : QStringLiteral("false");
+    case Reader::Integer: return QString::number(number);
+    case Reader::Utf8:
+    case Reader::Utf8OrEmpty:
+    case Reader::Text: return string;
+    default: return calls.isEmpty() ? QStringLiteral("-") : calls.join(QLatin1Char('\n'));
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reader)
+
+class TestAttributes : public QObject {
+    Q_OBJECT
+private slots:
+    void readers_data();
+    void readers();
+    void tableOrderWinsOverMemberOrder();
+};
+
+void TestAttributes::readers_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("result");
+
+    // "中" in GBK, as older skins write captions; the same bytes are no valid UTF-8.
+    const QByteArray gbk = R"({"attr": {"k": ")" + QByteArray("\xd6\xd0") + R"("}})";
+    const QString zhong = QString::fromUtf8("\xe4\xb8\xad");
+
+    QTest::newRow("boolean false") << Reader::Boolean << QByteArray(R"({"attr": {"k": false}})") << "false";
+    QTest::newRow("boolean from a number") << Reader::Boolean << QByteArray(R"({"attr": {"k": 0}})") << "false";
+    QTest::newRow("boolean passes a string") << Reader::Boolean << QByteArray(R"({"attr": {"k": "no"}})") << "true";
+    QTest::newRow("integer") << Reader::Integer << QByteArray(R"({"attr": {"k": -5}})") << "-5";
+    QTest::newRow("integer from true") << Reader::Integer << QByteArray(R"({"attr": {"k": true}})") << "1";
+    QTest::newRow("integer passes a string") << Reader::Integer << QByteArray(R"({"attr": {"k": "5"}})") << "7";
+    QTest::newRow("integer missing") << Reader::Integer << QByteArray(R"({"attr": {}})") << "7";
+    QTest::newRow("flag non-zero") << Reader::Flag << QByteArray(R"({"attr": {"k": 2}})") << "true";
+    QTest::newRow("flag zero") << Reader::Flag << QByteArray(R"({"attr": {"k": 0}})") << "false";
+    QTest::newRow("flag passes a string") << Reader::Flag << QByteArray(R"({"attr": {"k": "0"}})") << "true";
+    QTest::newRow("integerWith") << Reader::IntegerWith << QByteArray(R"({"attr": {"k": 3}})") << "3";
+    QTest::newRow("integerWith passes a string") << Reader::IntegerWith << QByteArray(R"({"attr": {"k": "3"}})") << "-";
+    QTest::newRow("integerWith missing") << Reader::IntegerWith << QByteArray(R"({"attr": {}})") << "-";
+    QTest::newRow("utf8") << Reader::Utf8 << QByteArray(R"({"attr": {"k": "中"}})") << zhong;
+    QTest::newRow("utf8 passes a number") << Reader::Utf8 << QByteArray(R"({"attr": {"k": 1}})") << "old";
+    QTest::newRow("utf8 keeps what follows a zero")
+        << Reader::Utf8 << QByteArray(R"({"attr": {"k": "a\u0000b"}})") << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("utf8OrEmpty") << Reader::Utf8OrEmpty << QByteArray(R"({"attr": {"k": "a"}})") << "a";
+    QTest::newRow("utf8OrEmpty clears for a number")
+        << Reader::Utf8OrEmpty << QByteArray(R"({"attr": {"k": 1}})") << "";
+    QTest::newRow("utf8OrEmpty clears when missing") << Reader::Utf8OrEmpty << QByteArray(R"({"attr": {}})") << "";
+    QTest::newRow("utf8OrEmpty without attr") << Reader::Utf8OrEmpty << QByteArray(R"({})") << "old";
+    QTest::newRow("utf8With") << Reader::Utf8With << QByteArray(R"({"attr": {"k": "中"}})") << zhong;
+    QTest::newRow("utf8With passes a number") << Reader::Utf8With << QByteArray(R"({"attr": {"k": 1}})") << "-";
+    QTest::newRow("text") << Reader::Text << QByteArray(R"({"attr": {"k": "abc"}})") << "abc";
+    QTest::newRow("text decodes GBK") << Reader::Text << gbk << zhong;
+    QTest::newRow("text passes an array") << Reader::Text << QByteArray(R"({"attr": {"k": ["a"]}})") << "old";
+    QTest::newRow("textWith decodes GBK") << Reader::TextWith << gbk << zhong;
+    QTest::newRow("textWith passes a bool") << Reader::TextWith << QByteArray(R"({"attr": {"k": true}})") << "-";
+    QTest::newRow("textOrEmpty") << Reader::TextOrEmpty << QByteArray(R"({"attr": {"k": "Go"}})") << "Go";
+    QTest::newRow("textOrEmpty empties a number") << Reader::TextOrEmpty << QByteArray(R"({"attr": {"k": 4}})") << "";
+    QTest::newRow("textOrEmpty empties when missing") << Reader::TextOrEmpty << QByteArray(R"({"attr": {}})") << "";
+    QTest::newRow("textOrEmpty without attr") << Reader::TextOrEmpty << QByteArray(R"({})") << "-";
+    QTest::newRow("textOrEmpty with attr not an object")
+        << Reader::TextOrEmpty << QByteArray(R"({"attr": ["k"]})") << "-";
+}
+
+void TestAttributes::readers()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QByteArray, element);
+    QFETCH(QString, result);
+    QCOMPARE(readThrough(reader, element), result);
+}
+
+// A control applies its keys in its table's order (a size before the value it bounds, ...),
+// whatever order the description writes them in.
+void TestAttributes::tableOrderWinsOverMemberOrder()
+{
+    QStringList applied;
+    const auto record = [&applied](const char* key) {
+        return VTLQAttributeKey::integerWith(
+            key, [&applied, key](int value) { applied << QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value); });
+    };
+    const VTLQAttributeTable table = {record("max"), record("min"), record("value")};
+    QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"value": 5, "min": 1, "max": 9}})"), table));
+    QCOMPARE(applied, QStringList({"max=9", "min=1", "value=5"}));
+}
+
+QTEST_MAIN(TestAttributes)
+#include "tst_attributes.moc"
