@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QObject;
 namespace Json {
 class Value;
 }

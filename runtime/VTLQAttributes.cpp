@@ -1,7 +1,5 @@
 #include "VTLQAttributes.h"
 
-#include <json/value.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>

@@ -6,18 +6,14 @@
 
 namespace VTLQtTools {
 
-namespace {
-
-struct StateName {
-    const char* name;
-    StateRequest::State state;
-};
-
-const StateName kStateNames[] = {
+const StateName kStateNames[4] = {
+    {"normal", StateRequest::Normal},
     {"hover", StateRequest::Hover},
     {"pressed", StateRequest::Pressed},
     {"disabled", StateRequest::Disabled},
 };
+
+namespace {
 
 bool parseSize(const QString& text, QSize& size, QString& error)
 {
@@ -52,8 +48,9 @@ bool parseState(const QString& text, StateRequest& request, QString& error)
     const int split = text.lastIndexOf(QLatin1Char('='));
     const QString name = split > 0 ? text.left(split) : QString();
     const QString state = split > 0 ? text.mid(split + 1) : QString();
+    // A control is in its normal state unless asked otherwise: "normal" is no request.
     for (const StateName& entry : kStateNames) {
-        if (!name.isEmpty() && state == QLatin1String(entry.name)) {
+        if (entry.state != StateRequest::Normal && !name.isEmpty() && state == QLatin1String(entry.name)) {
             request = {name, entry.state};
             return true;
         }

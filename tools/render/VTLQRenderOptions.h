@@ -24,6 +24,13 @@ struct StateRequest {
     State state = Hover;
 };
 
+// The states by the names the tools give them, in the order of their values.
+struct StateName {
+    const char* name;
+    StateRequest::State state;
+};
+extern const StateName kStateNames[4];
+
 struct RenderOptions {
     QString packagePath; // --package
     QString folder;      // --dir

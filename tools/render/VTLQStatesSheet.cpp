@@ -21,17 +21,7 @@ constexpr int kLabelPixelSize = 11;
 const QColor kSheetBackground(0xdc, 0xdc, 0xdc);
 const QColor kLabelColour(0x20, 0x20, 0x20);
 
-struct SheetColumn {
-    const char* name;
-    StateRequest::State state;
-};
-
-const SheetColumn kStateColumns[] = {
-    {"normal", StateRequest::Normal},
-    {"hover", StateRequest::Hover},
-    {"pressed", StateRequest::Pressed},
-    {"disabled", StateRequest::Disabled},
-};
+// One column per state, in kStateNames' order, then this one for toggles.
 const char kToggledColumn[] = "toggled";
 
 QAbstractButton* checkableButton(QWidget* control)
@@ -104,7 +94,7 @@ QVector<Tile> rowOf(QWidget* control)
 {
     QVector<Tile> row;
     const QString name = control->objectName();
-    for (const SheetColumn& column : kStateColumns)
+    for (const StateName& column : kStateNames)
         row.append({name + QStringLiteral(": ") + QLatin1String(column.name), grabInState(control, column.state)});
     if (const ToggleKind* kind = toggleKindOf(control)) {
         QString state;
@@ -158,7 +148,7 @@ void paintTile(QPainter& painter, const SheetLayout& layout, QPoint origin, cons
 QStringList columnNames(bool withToggles)
 {
     QStringList names;
-    for (const SheetColumn& column : kStateColumns)
+    for (const StateName& column : kStateNames)
         names << QLatin1String(column.name);
     if (withToggles)
         names << QLatin1String(kToggledColumn);
@@ -178,7 +168,7 @@ struct SheetRows {
                 return;
             controls << control;
             tiles << rowOf(control);
-            withToggles = withToggles || tiles.last().size() > int(std::size(kStateColumns));
+            withToggles = withToggles || tiles.last().size() > int(std::size(kStateNames));
         });
     }
 
