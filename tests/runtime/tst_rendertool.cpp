@@ -217,6 +217,9 @@ void TestRenderTool::failures_data()
         << "no control named \"nosuch\"";
     QTest::newRow("unknown state") << QStringList{"--package", "@PKG", "--state", "ok=glowing", "Win.json", "@OUT"} << 2
                                    << "--state \"ok=glowing\"";
+    // The states sheet has a "normal" column, but a control is normal unless asked otherwise.
+    QTest::newRow("normal is no state request")
+        << QStringList{"--package", "@PKG", "--state", "ok=normal", "Win.json", "@OUT"} << 2 << "--state \"ok=normal\"";
     QTest::newRow("bad size") << QStringList{"--package", "@PKG", "--size", "200", "Win.json", "@OUT"} << 2
                               << "--size \"200\"";
     QTest::newRow("size beyond the window limit")
