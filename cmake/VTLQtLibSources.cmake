@@ -1,82 +1,82 @@
-# Sources of the control library, by folder.
-set(VTLQTLIB_SOURCES
-  resources/VTLQJson.cpp
-  resources/VTLQPackageReader.cpp
+# Sources of the control library, one list per layer. Each layer uses only the layers listed
+# before it: resources, runtime (the framework), controls, then the library's entry point.
+
+set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
+  resources/VTLQJson.cpp
   resources/VTLQNinePatchCache.cpp
+  resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
   resources/VTLQResourceManager.cpp
   resources/VTLQStyleSheetReader.cpp
   resources/VTLQStyles.cpp
   resources/VTLQTextDecoding.cpp
+  resources/VTLQLimits.h
+)
 
-  runtime/CScrollBarStyle.cpp
+set(VTLQ_RUNTIME_SOURCES
   runtime/VTLQAccessibleControl.cpp
   runtime/VTLQAttributes.cpp
   runtime/VTLQControlBase.cpp
   runtime/VTLQControlBaseImpl.cpp
   runtime/VTLQControlRegistry.cpp
   runtime/VTLQDescriptionLoader.cpp
-  runtime/VTLQLibrary.cpp
   runtime/VTLQPartStates.cpp
-  runtime/VTLQPartsImpl.h
   runtime/VTLQPlatform.cpp
-  runtime/VTLQScrollBar.cpp
-  runtime/VTLQScrollBarPair.cpp
   runtime/VTLQStyleSlots.cpp
   runtime/VTLQWindow.cpp
   runtime/VTLQWindowImpl.cpp
   runtime/IVTLQControlBase.h
-  runtime/VTLQAccessibleControl.h
   runtime/VTLQControl.h
   runtime/VTLQControlDefinitions.h
-  runtime/VTLQLimits.h
+  runtime/VTLQPartsImpl.h
+)
 
-  controls/VTLQBlankHeader.cpp
+set(VTLQ_CONTROLS_SOURCES
+  controls/CScrollBarStyle.cpp
   controls/VTLQCanvas.cpp
-  controls/VTLQContainer.cpp
-  controls/VTLQGroupBox.cpp
   controls/VTLQCheckBox.cpp
-  controls/VTLQComboBox.cpp
-  controls/VTLQComboList.cpp
-  controls/VTLQCornerWidget.cpp
+  controls/VTLQContainer.cpp
+  controls/VTLQEditorSkin.cpp
+  controls/VTLQGroupBox.cpp
   controls/VTLQImage.cpp
-  controls/VTLQItemDelegate.cpp
-  controls/VTLQItemViewImpl.cpp
-  controls/VTLQItemViewSamples.cpp
-  controls/VTLQItemViewSkin.cpp
+  controls/VTLQLCDNumber.cpp
   controls/VTLQLabel.cpp
   controls/VTLQLabelEx.cpp
-  controls/VTLQEditorSkin.cpp
-  controls/VTLQLCDNumber.cpp
   controls/VTLQLineEdit.cpp
-  controls/VTLQList.cpp
-  controls/VTLQListView.cpp
-  controls/VTLQListViewItemDelegate.cpp
   controls/VTLQMenuBar.cpp
   controls/VTLQProgressBar.cpp
   controls/VTLQPushButton.cpp
+  controls/VTLQRadioButton.cpp
   controls/VTLQRangeFill.cpp
+  controls/VTLQScrollBar.cpp
+  controls/VTLQScrollBarPair.cpp
+  controls/VTLQScrollView.cpp
   controls/VTLQSlider.cpp
   controls/VTLQSpinBox.cpp
-  controls/VTLQTextEdit.cpp
-  controls/VTLQRadioButton.cpp
-  controls/VTLQScrollView.cpp
   controls/VTLQSplitter.cpp
   controls/VTLQSwitch.cpp
   controls/VTLQTabWidget.cpp
-  controls/VTLQTableHeader.cpp
-  controls/VTLQTableView.cpp
-  controls/VTLQTableViewItemDelegate.cpp
+  controls/VTLQTextEdit.cpp
   controls/VTLQToggleSkin.cpp
-  controls/VTLQTreeView.cpp
-  controls/VTLQStandardControls.cpp
+  controls/itemviews/VTLQBlankHeader.cpp
+  controls/itemviews/VTLQComboBox.cpp
+  controls/itemviews/VTLQComboList.cpp
+  controls/itemviews/VTLQCornerWidget.cpp
+  controls/itemviews/VTLQItemDelegate.cpp
+  controls/itemviews/VTLQItemViewImpl.cpp
+  controls/itemviews/VTLQItemViewSamples.cpp
+  controls/itemviews/VTLQItemViewSkin.cpp
+  controls/itemviews/VTLQList.cpp
+  controls/itemviews/VTLQListView.cpp
+  controls/itemviews/VTLQListViewItemDelegate.cpp
+  controls/itemviews/VTLQTableHeader.cpp
+  controls/itemviews/VTLQTableView.cpp
+  controls/itemviews/VTLQTableViewItemDelegate.cpp
+  controls/itemviews/VTLQTreeView.cpp
+)
 
-  charts/VTLQChartControl.cpp
-  charts/VTLQChartSamples.cpp
-  charts/VTLQChartSkin.cpp
-  charts/VTLQColumnChart.cpp
-  charts/VTLQPieChart.cpp
-  charts/VTLQSvgItem.cpp
-  charts/VTLQSvgView.cpp
+set(VTLQ_LIBRARY_SOURCES
+  library/VTLQLibrary.cpp
+  library/VTLQStandardControls.cpp
 )
