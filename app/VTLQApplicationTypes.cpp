@@ -1,9 +1,10 @@
 #include "VTLQApplicationTypes.h"
 
 #include "VTLQColumnChart.h"
-#include "VTLQControlRegistry.h"
 #include "VTLQPieChart.h"
 #include "VTLQSvgView.h"
+
+#include <VTLQtLib/VTLQControlRegistry.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "VTLQStartup.h"
 
 #include "VTLQApplicationTypes.h"
-#include "VTLQLibrary.h"
-#include "VTLQResourceManager.h"
 #include "VTLQtPanoptra.h"
+
+#include <VTLQtLib/VTLQLibrary.h>
+#include <VTLQtLib/VTLQResourceManager.h>
 
 #include <QApplication>
 #include <QDir>

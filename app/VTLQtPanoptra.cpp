@@ -1,12 +1,13 @@
 #include "VTLQtPanoptra.h"
 
-#include "IVTLQControlBase.h"
 #include "VTLQApplicationTypes.h"
 #include "VTLQColumnChart.h"
-#include "VTLQControlBaseImpl.h"
-#include "VTLQDescriptionLoader.h"
 #include "VTLQPieChart.h"
 #include "VTLQSvgView.h"
+
+#include <VTLQtLib/IVTLQControlBase.h>
+#include <VTLQtLib/VTLQControlBaseImpl.h>
+#include <VTLQtLib/VTLQDescriptionLoader.h>
 
 #include <QCheckBox>
 #include <QLinearGradient>

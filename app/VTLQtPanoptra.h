@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VTLQWindow.h"
+#include <VTLQtLib/VTLQWindow.h>
 
 #include <QStringList>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "VTLQChartControl.h"
 
-#include "VTLQControlDefinitions.h"
+#include <VTLQtLib/VTLQControlDefinitions.h>
 
 #include <QGraphicsLayout>
 

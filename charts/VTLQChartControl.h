@@ -1,7 +1,8 @@
 #pragma once
 
 #include "VTLQChartSkin.h"
-#include "VTLQControl.h"
+
+#include <VTLQtLib/VTLQControl.h>
 
 #include <QWidget>
 #include <QtCharts/QChart>

@@ -1,6 +1,6 @@
 #include "VTLQChartSkin.h"
 
-#include "VTLQPainting.h"
+#include <VTLQtLib/VTLQPainting.h>
 
 namespace VTLQtLib {
 

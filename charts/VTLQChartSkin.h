@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VTLQControlBaseImpl.h"
+#include <VTLQtLib/VTLQControlBaseImpl.h>
 
 namespace VTLQtLib {
 

@@ -1,7 +1,8 @@
 #include "VTLQPieChart.h"
 
 #include "VTLQChartSamples.h"
-#include "VTLQDesignerMode.h"
+
+#include <VTLQtLib/VTLQDesignerMode.h>
 
 namespace VTLQtLib {
 

@@ -1,7 +1,8 @@
 #include "VTLQSvgView.h"
 
-#include "VTLQControlDefinitions.h"
 #include "VTLQSvgItem.h"
+
+#include <VTLQtLib/VTLQControlDefinitions.h>
 
 #include <QPainter>
 #include <QScrollBar>

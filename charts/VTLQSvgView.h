@@ -1,8 +1,9 @@
 #pragma once
 
 #include "VTLQChartSkin.h"
-#include "VTLQControl.h"
-#include "VTLQScrollBarPair.h"
+
+#include <VTLQtLib/VTLQControl.h>
+#include <VTLQtLib/VTLQScrollBarPair.h>
 
 #include <QGraphicsView>
 

@@ -1,6 +1,6 @@
 #include "VTLQGroupBox.h"
 
-#include "VTLQColourParsing.h"
+#include "VTLQColourParsing_p.h"
 #include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"

@@ -2,7 +2,7 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"
-#include "VTLQRangeFill.h"
+#include "VTLQRangeFill_p.h"
 
 namespace VTLQtLib {
 

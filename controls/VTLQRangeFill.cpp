@@ -1,4 +1,4 @@
-#include "VTLQRangeFill.h"
+#include "VTLQRangeFill_p.h"
 
 #include <QtGlobal>
 

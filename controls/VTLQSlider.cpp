@@ -3,7 +3,7 @@
 #include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
-#include "VTLQRangeFill.h"
+#include "VTLQRangeFill_p.h"
 
 #include <QStyleOptionSlider>
 

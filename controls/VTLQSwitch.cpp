@@ -3,7 +3,7 @@
 #include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 #include <QVariantAnimation>
 

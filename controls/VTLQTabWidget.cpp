@@ -4,7 +4,7 @@
 #include "VTLQDesignerMode.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 #include <QMouseEvent>
 

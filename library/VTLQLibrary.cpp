@@ -1,8 +1,8 @@
 #include "VTLQLibrary.h"
 
 #include "CScrollBarStyle.h"
-#include "VTLQAccessibleControl.h"
-#include "VTLQPlatform.h"
+#include "VTLQAccessibleControl_p.h"
+#include "VTLQPlatform_p.h"
 #include "VTLQResourceManager.h"
 
 #include <QApplication>

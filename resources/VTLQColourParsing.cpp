@@ -1,4 +1,4 @@
-#include "VTLQColourParsing.h"
+#include "VTLQColourParsing_p.h"
 
 #include <cstdint>
 #include <cstdlib>

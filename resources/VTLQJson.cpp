@@ -1,6 +1,6 @@
 #include "VTLQJson.h"
 
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 #include <json/reader.h>
 

@@ -1,4 +1,4 @@
-#include "VTLQNinePatchCache.h"
+#include "VTLQNinePatchCache_p.h"
 
 #include <QHashFunctions>
 #include <QImage>

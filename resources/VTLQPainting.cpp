@@ -1,7 +1,7 @@
 #include "VTLQPainting.h"
 
 #include "VTLQLimits.h"
-#include "VTLQNinePatchCache.h"
+#include "VTLQNinePatchCache_p.h"
 #include "VTLQResourceManager.h"
 
 #include <QFontMetrics>

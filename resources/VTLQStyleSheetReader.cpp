@@ -1,10 +1,10 @@
 // Reading "style.json" into the resource manager's two style tables.
 #include "VTLQResourceManager.h"
 
-#include "VTLQColourParsing.h"
+#include "VTLQColourParsing_p.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 namespace VTLQtLib {
 

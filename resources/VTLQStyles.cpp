@@ -1,7 +1,7 @@
 #include "VTLQStyles.h"
 
 #include "VTLQPainting.h"
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 namespace VTLQtLib {
 

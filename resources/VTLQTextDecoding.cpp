@@ -1,4 +1,4 @@
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 #include <QTextCodec>
 

@@ -1,4 +1,4 @@
-#include "VTLQAccessibleControl.h"
+#include "VTLQAccessibleControl_p.h"
 
 #include "IVTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"

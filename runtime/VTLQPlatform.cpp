@@ -1,4 +1,4 @@
-#include "VTLQPlatform.h"
+#include "VTLQPlatform_p.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include "VTLQWindow.h"
 
 #include "VTLQControlBase.h"
-#include "VTLQWindowImpl.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QMouseEvent>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "VTLQWindowImpl.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QMouseEvent>
 #include <QWidget>

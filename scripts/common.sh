@@ -6,7 +6,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
 PACKAGES=(
-  cmake make g++ pkg-config ccache
+  cmake make g++ pkg-config ccache python3
   qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev
   libjsoncpp-dev libminizip-dev zlib1g-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick

@@ -1,4 +1,4 @@
-#include "VTLQBlankHeader.h"
+#include "VTLQBlankHeader_p.h"
 
 #include "VTLQControlDefinitions.h"
 

@@ -1,9 +1,9 @@
 #include "VTLQComboBox.h"
 
-#include "VTLQComboList.h"
+#include "VTLQComboList_p.h"
 #include "VTLQControlDefinitions.h"
 #include "VTLQDesignerMode.h"
-#include "VTLQItemViewSamples.h"
+#include "VTLQItemViewSamples_p.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
 

@@ -1,4 +1,4 @@
-#include "VTLQComboList.h"
+#include "VTLQComboList_p.h"
 
 #include "VTLQItemViewSkin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VTLQItemDelegate.h"
+#include "VTLQItemDelegate_p.h"
 
 #include <QListView>
 

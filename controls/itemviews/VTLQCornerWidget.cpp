@@ -1,4 +1,4 @@
-#include "VTLQCornerWidget.h"
+#include "VTLQCornerWidget_p.h"
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"

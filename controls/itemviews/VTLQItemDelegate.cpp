@@ -1,4 +1,4 @@
-#include "VTLQItemDelegate.h"
+#include "VTLQItemDelegate_p.h"
 
 #include "VTLQItemViewSkin.h"
 

@@ -1,4 +1,4 @@
-#include "VTLQItemViewSamples.h"
+#include "VTLQItemViewSamples_p.h"
 
 #include "VTLQJson.h"
 

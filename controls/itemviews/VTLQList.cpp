@@ -2,8 +2,8 @@
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQDesignerMode.h"
-#include "VTLQItemDelegate.h"
-#include "VTLQItemViewSamples.h"
+#include "VTLQItemDelegate_p.h"
+#include "VTLQItemViewSamples_p.h"
 #include "VTLQJson.h"
 
 namespace VTLQtLib {

@@ -3,7 +3,7 @@
 #include "VTLQContainer.h"
 #include "VTLQControlDefinitions.h"
 #include "VTLQJson.h"
-#include "VTLQListViewItemDelegate.h"
+#include "VTLQListViewItemDelegate_p.h"
 
 namespace VTLQtLib {
 

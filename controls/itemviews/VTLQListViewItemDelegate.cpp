@@ -1,4 +1,4 @@
-#include "VTLQListViewItemDelegate.h"
+#include "VTLQListViewItemDelegate_p.h"
 
 #include "VTLQContainer.h"
 #include "VTLQListView.h"

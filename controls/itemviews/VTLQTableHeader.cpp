@@ -1,4 +1,4 @@
-#include "VTLQTableHeader.h"
+#include "VTLQTableHeader_p.h"
 
 #include "VTLQControlDefinitions.h"
 #include "VTLQPainting.h"

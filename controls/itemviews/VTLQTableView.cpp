@@ -2,14 +2,14 @@
 
 #include "VTLQCheckBox.h"
 #include "VTLQControlDefinitions.h"
-#include "VTLQCornerWidget.h"
+#include "VTLQCornerWidget_p.h"
 #include "VTLQDesignerMode.h"
-#include "VTLQItemViewSamples.h"
+#include "VTLQItemViewSamples_p.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
-#include "VTLQTableHeader.h"
-#include "VTLQTableViewItemDelegate.h"
+#include "VTLQTableHeader_p.h"
+#include "VTLQTableViewItemDelegate_p.h"
 
 namespace VTLQtLib {
 

@@ -1,4 +1,4 @@
-#include "VTLQTableViewItemDelegate.h"
+#include "VTLQTableViewItemDelegate_p.h"
 
 #include "VTLQPainting.h"
 #include "VTLQTableView.h"

@@ -1,11 +1,11 @@
 #include "VTLQTreeView.h"
 
-#include "VTLQBlankHeader.h"
+#include "VTLQBlankHeader_p.h"
 #include "VTLQControlDefinitions.h"
-#include "VTLQCornerWidget.h"
+#include "VTLQCornerWidget_p.h"
 #include "VTLQDesignerMode.h"
-#include "VTLQItemDelegate.h"
-#include "VTLQItemViewSamples.h"
+#include "VTLQItemDelegate_p.h"
+#include "VTLQItemViewSamples_p.h"
 #include "VTLQPainting.h"
 
 namespace VTLQtLib {

@@ -3,7 +3,7 @@
 #include "VTLQTestSupport.h"
 
 #include "VTLQJson.h"
-#include "VTLQNinePatchCache.h"
+#include "VTLQNinePatchCache_p.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 

@@ -8,7 +8,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
-#include "VTLQWindowImpl.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QMouseEvent>
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQLimits.h"
 #include "VTLQWindow.h"
-#include "VTLQWindowImpl.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

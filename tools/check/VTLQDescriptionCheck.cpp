@@ -1,7 +1,7 @@
 #include "VTLQDescriptionCheck.h"
 
 #include "IVTLQControlBase.h"
-#include "VTLQAccessibleControl.h"
+#include "VTLQAccessibleControl_p.h"
 #include "VTLQCheckReport.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
@@ -12,7 +12,7 @@
 #include "VTLQNearNames.h"
 #include "VTLQResourceManager.h"
 #include "VTLQScrollBar.h"
-#include "VTLQTextDecoding.h"
+#include "VTLQTextDecoding_p.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>

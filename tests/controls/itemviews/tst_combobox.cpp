@@ -3,7 +3,7 @@
 #include "VTLQTestSupport.h"
 
 #include "VTLQComboBox.h"
-#include "VTLQComboList.h"
+#include "VTLQComboList_p.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
