@@ -187,7 +187,8 @@ ToolRun runTool(const QString& program, const QStringList& arguments, const QStr
         return run;
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();
-    run.output = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.outputText = QString::fromUtf8(process.readAllStandardOutput());
+    run.output = run.outputText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

@@ -81,12 +81,15 @@ struct InputStep {
 void playEvents(QWidget* widget, std::initializer_list<InputStep> steps);
 
 // What a command-line tool did: its exit code (-1 when it crashed or did not finish within a
-// minute), its standard output as lines and its standard error.
+// minute), its standard output as lines and as one text, and its standard error.
 struct ToolRun {
     int exitCode = -1;
     QStringList output;
+    QString outputText;
     QString errors;
 };
+// Runs one of the tools the tests are given (VTLQ_RENDER_TOOL, VTLQ_CHECK_TOOL, ...) as a
+// user would, in `workingDirectory` (the test's own when empty).
 ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingDirectory = QString());
 
 } // namespace VTLQTest

@@ -83,7 +83,7 @@ void TestInputRender::states()
     for (const QString& state : states)
         arguments << "--state" << state;
     arguments << "Win.json" << output;
-    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_PATH), arguments, m_dir.path());
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_TOOL), arguments, m_dir.path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
 
     const QImage image(output);

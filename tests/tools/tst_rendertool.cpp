@@ -2,7 +2,6 @@
 // messages and exit codes of what can go wrong.
 #include "VTLQTestSupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,15 +118,11 @@ bool TestRenderTool::run(QStringList arguments)
     arguments.replaceInStrings(QStringLiteral("@PKG"), m_package);
     arguments.replaceInStrings(QStringLiteral("@DIR"), m_dir.filePath(QStringLiteral("skin")));
     arguments.replaceInStrings(QStringLiteral("@OUT"), m_output);
-    QProcess process;
-    process.setWorkingDirectory(m_dir.path());
-    process.start(QStringLiteral(VTLQ_RENDER_PATH), arguments);
-    if (!process.waitForFinished(60000))
-        return false;
-    m_exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    m_stdout = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    m_stderr = QString::fromUtf8(process.readAllStandardError());
-    return true;
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_TOOL), arguments, m_dir.path());
+    m_exitCode = run.exitCode;
+    m_stdout = run.output;
+    m_stderr = run.errors;
+    return run.exitCode != -1;
 }
 
 void TestRenderTool::rendering_data()

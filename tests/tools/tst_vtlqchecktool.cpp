@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,12 +55,9 @@ void TestCheckTool::writeFiles(const QString& folder, const Files& files)
 
 int TestCheckTool::run(const QStringList& arguments, QString& output)
 {
-    QProcess process;
-    process.start(QStringLiteral(VTLQ_CHECK_TOOL), arguments);
-    if (!process.waitForFinished(60000))
-        return -1;
-    output = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_CHECK_TOOL), arguments);
+    output = run.outputText;
+    return run.exitCode;
 }
 
 void TestCheckTool::folderSkins_data()

@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -197,14 +196,11 @@ void TestPackageTool::run()
     }
     arguments.replaceInStrings(QStringLiteral("{pkg}"), path);
 
-    QProcess tool;
-    tool.start(QStringLiteral(VTLQ_PACKAGE_TOOL), arguments);
-    QVERIFY2(tool.waitForFinished(60000), "vtlq-package did not finish");
-    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-    const QByteArray standardError = tool.readAllStandardError();
-    compareLines(tool.readAllStandardOutput(), out, path);
-    compareLines(standardError, err, path);
-    QCOMPARE(tool.exitCode(), exitCode);
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_PACKAGE_TOOL), arguments);
+    QVERIFY2(run.exitCode != -1, "vtlq-package crashed or did not finish");
+    compareLines(run.outputText.toUtf8(), out, path);
+    compareLines(run.errors.toUtf8(), err, path);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 QTEST_GUILESS_MAIN(TestPackageTool)

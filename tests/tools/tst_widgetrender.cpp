@@ -92,7 +92,7 @@ void TestWidgetRender::rendering()
 
     const QString output = m_dir.filePath(QStringLiteral("out.png"));
     const VTLQTest::ToolRun run =
-        VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_PATH),
+        VTLQTest::runTool(QStringLiteral(VTLQ_RENDER_TOOL),
                           QStringList{"--package", m_package, "--list"} + states + QStringList{"Win.json", output});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
