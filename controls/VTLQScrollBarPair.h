@@ -30,7 +30,7 @@ struct VTLQScrollBarHostRule {
     bool verticalSetsThicknessOnly; // a horizontal sub-object sets no thickness
 };
 
-// Table H: the hosts and their rules.
+// How each scrollable control reads its scroll bar sub-objects.
 constexpr VTLQScrollBarHostRule kSvgViewScrollBars{VTLQScrollBarHostRule::BarsAndArrows,
                                                    VTLQScrollBarHostRule::IgnoreSize, false};
 constexpr VTLQScrollBarHostRule kListScrollBars = kSvgViewScrollBars;
