@@ -1,17 +1,17 @@
-#include "VTLQChartSkin.h"
+#include "VTLQBackgroundSkin.h"
 
 #include <VTLQtLib/VTLQPainting.h>
 
 namespace VTLQtLib {
 
-VTLQChartSkinImpl::VTLQChartSkinImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
+VTLQBackgroundSkinImpl::VTLQBackgroundSkinImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
-VTLQStyleSlotTable VTLQChartSkinImpl::styleSlots()
+VTLQStyleSlotTable VTLQBackgroundSkinImpl::styleSlots()
 {
     return {VTLQStyleSlot::single(0, imageStyle)};
 }
 
-void VTLQChartSkinImpl::draw(QPainter* painter, const QRect& rect)
+void VTLQBackgroundSkinImpl::draw(QPainter* painter, const QRect& rect)
 {
     drawImageStyle(painter, imageStyle, rect);
 }

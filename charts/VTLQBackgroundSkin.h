@@ -5,11 +5,11 @@
 namespace VTLQtLib {
 
 // The background skin behind a chart or map control: one image style from "style" slot 0.
-class VTLQChartSkinImpl : public VTLQControlBaseImpl {
+class VTLQBackgroundSkinImpl : public VTLQControlBaseImpl {
 public:
     static constexpr unsigned kForwardedEvents = 0;
 
-    explicit VTLQChartSkinImpl(QWidget* owner);
+    explicit VTLQBackgroundSkinImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
     void draw(QPainter* painter, const QRect& rect) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VTLQChartSkin.h"
+#include "VTLQBackgroundSkin.h"
 
 #include <VTLQtLib/VTLQControl.h>
 
@@ -11,11 +11,11 @@
 namespace VTLQtLib {
 
 // A chart control's skin, named by the chart's title.
-class VTLQChartImpl : public VTLQChartSkinImpl {
+class VTLQChartImpl : public VTLQBackgroundSkinImpl {
 public:
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Chart;
 
-    using VTLQChartSkinImpl::VTLQChartSkinImpl;
+    using VTLQBackgroundSkinImpl::VTLQBackgroundSkinImpl;
 
     QString caption() const override;
 };

@@ -16,7 +16,7 @@ template class VTLQControl<QGraphicsView, VTLQSvgViewImpl>;
 
 bool VTLQSvgViewImpl::readElement(const Json::Value& element)
 {
-    const bool loaded = VTLQChartSkinImpl::readElement(element);
+    const bool loaded = VTLQBackgroundSkinImpl::readElement(element);
     scrollBars.readSubObjects(element, kSvgViewScrollBars);
     return loaded;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VTLQChartSkin.h"
+#include "VTLQBackgroundSkin.h"
 
 #include <VTLQtLib/VTLQControl.h>
 #include <VTLQtLib/VTLQScrollBarPair.h>
@@ -13,7 +13,7 @@ class VTLQSvgItem;
 class VTLQSvgView;
 
 // The map's skin goes under the scene, on the viewport.
-class VTLQSvgViewImpl : public VTLQControlImpl<VTLQSvgView, VTLQChartSkinImpl> {
+class VTLQSvgViewImpl : public VTLQControlImpl<VTLQSvgView, VTLQBackgroundSkinImpl> {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
