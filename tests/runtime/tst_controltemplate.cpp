@@ -67,35 +67,23 @@ public:
     using ProbeImpl::ProbeImpl;
 };
 
-class ResizeProbeImpl : public ProbeImpl {
+// A probe Impl that redeclares every trait the probes vary.
+template <unsigned Forwarded, bool HandlesFirst, bool MayTakeKeyPress, VTLQPaintTarget Target>
+class TraitProbeImpl : public ProbeImpl {
 public:
-    static constexpr unsigned kForwardedEvents = ForwardResize;
+    static constexpr unsigned kForwardedEvents = Forwarded;
+    static constexpr bool kImplHandlesFirst = HandlesFirst;
+    static constexpr bool kImplMayTakeKeyPress = MayTakeKeyPress;
+    static constexpr VTLQPaintTarget kPaintTarget = Target;
     using ProbeImpl::ProbeImpl;
 };
 
-class EarlyResizeProbeImpl : public ResizeProbeImpl {
-public:
-    static constexpr bool kImplHandlesFirst = true;
-    using ResizeProbeImpl::ResizeProbeImpl;
-};
-
-class KeyTakingProbeImpl : public ProbeImpl {
-public:
-    static constexpr bool kImplMayTakeKeyPress = true;
-    using ProbeImpl::ProbeImpl;
-};
-
-class KeyTakingForwardingProbeImpl : public KeyTakingProbeImpl {
-public:
-    static constexpr unsigned kForwardedEvents = ForwardKeyPress;
-    using KeyTakingProbeImpl::KeyTakingProbeImpl;
-};
-
-class FramePaintingProbeImpl : public ProbeImpl {
-public:
-    static constexpr VTLQPaintTarget kPaintTarget = VTLQPaintTarget::Frame;
-    using ProbeImpl::ProbeImpl;
-};
+constexpr auto kViewport = VTLQPaintTarget::Viewport;
+using ResizeProbeImpl = TraitProbeImpl<VTLQControlBaseImpl::ForwardResize, false, false, kViewport>;
+using EarlyResizeProbeImpl = TraitProbeImpl<VTLQControlBaseImpl::ForwardResize, true, false, kViewport>;
+using KeyTakingProbeImpl = TraitProbeImpl<0, false, true, kViewport>;
+using KeyTakingForwardingProbeImpl = TraitProbeImpl<VTLQControlBaseImpl::ForwardKeyPress, false, true, kViewport>;
+using FramePaintingProbeImpl = TraitProbeImpl<0, false, false, VTLQPaintTarget::Frame>;
 
 namespace VTLQtLib {
 template class VTLQControl<LoggingWidget, DefaultProbeImpl>;
@@ -138,6 +126,14 @@ QWidget* makeProbe()
     return new ProbeClass;
 }
 
+// What the log holds after `event` was sent to a new probe.
+QStringList logOfEvent(MakeProbe makeProbe, QEvent* event)
+{
+    const std::unique_ptr<QWidget> probe(makeProbe());
+    QApplication::sendEvent(probe.get(), event);
+    return eventLog();
+}
+
 class TestControlTemplate : public QObject {
     Q_OBJECT
 private slots:
@@ -173,11 +169,8 @@ void TestControlTemplate::resizeReachesImplWhenForwarded()
     QFETCH(MakeProbe, makeProbe);
     QFETCH(QStringList, expectedLog);
 
-    const std::unique_ptr<QWidget> probe(makeProbe());
     QResizeEvent resize(QSize(50, 40), QSize(10, 10));
-    QApplication::sendEvent(probe.get(), &resize);
-
-    QCOMPARE(eventLog(), expectedLog);
+    QCOMPARE(logOfEvent(makeProbe, &resize), expectedLog);
 }
 
 void TestControlTemplate::keyPressTakenByImplSkipsQtHandler_data()
@@ -204,11 +197,8 @@ void TestControlTemplate::keyPressTakenByImplSkipsQtHandler()
     QFETCH(int, key);
     QFETCH(QStringList, expectedLog);
 
-    const std::unique_ptr<QWidget> probe(makeProbe());
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(probe.get(), &press);
-
-    QCOMPARE(eventLog(), expectedLog);
+    QCOMPARE(logOfEvent(makeProbe, &press), expectedLog);
 }
 
 void TestControlTemplate::skinPaintsOnPaintTarget_data()
