@@ -7,8 +7,6 @@ namespace VTLQtLib {
 // The background skin behind a chart or map control: one image style from "style" slot 0.
 class VTLQBackgroundSkinImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
-
     explicit VTLQBackgroundSkinImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;

@@ -12,27 +12,27 @@ QString VTLQChartImpl::caption() const
     return view && view->chart() ? view->chart()->title() : QString();
 }
 
-template <class Impl>
-VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
-    : VTLQControl<QWidget, Impl>(parent), m_chartView(new QtCharts::QChartView(this)), m_chart(new QtCharts::QChart)
+void VTLQChartImpl::onResize(QResizeEvent*)
 {
-    m_chartView->setContentsMargins(0, 0, 0, 0);
-    // The view starts with a chart of its own; setChart hands that one back to the caller.
-    QtCharts::QChart* defaultChart = m_chartView->chart();
-    m_chartView->setChart(m_chart);
-    delete defaultChart;
-    m_chartView->setStyleSheet(
-        QStringLiteral("background-color: rgba(0, 0, 0, 0); QGraphicsView{ background-color: rgba(0, 0, 0, 0); }"));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    chartView->setGeometry(0, 0, widget->width(), widget->height());
 }
 
 template <class Impl>
-void VTLQChartControl<Impl>::resizeEvent(QResizeEvent* event)
+VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
+    : VTLQControl<QWidget, Impl>(parent), m_chart(new QtCharts::QChart)
 {
-    QWidget::resizeEvent(event);
-    m_chartView->setGeometry(0, 0, this->width(), this->height());
+    auto* view = new QtCharts::QChartView(this);
+    this->d()->chartView = view;
+    view->setContentsMargins(0, 0, 0, 0);
+    // The view starts with a chart of its own; setChart hands that one back to the caller.
+    QtCharts::QChart* defaultChart = view->chart();
+    view->setChart(m_chart);
+    delete defaultChart;
+    view->setStyleSheet(
+        QStringLiteral("background-color: rgba(0, 0, 0, 0); QGraphicsView{ background-color: rgba(0, 0, 0, 0); }"));
+    view->setRenderHint(QPainter::Antialiasing);
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
 }
 
 template class VTLQControl<QWidget, VTLQPieChartImpl>;

@@ -10,14 +10,18 @@
 
 namespace VTLQtLib {
 
-// A chart control's skin, named by the chart's title.
+// A chart control's skin, named by the chart's title, under the chart view that fills the control.
 class VTLQChartImpl : public VTLQBackgroundSkinImpl {
 public:
+    static constexpr unsigned kForwardedEvents = ForwardResize;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Chart;
 
     using VTLQBackgroundSkinImpl::VTLQBackgroundSkinImpl;
 
     QString caption() const override;
+    void onResize(QResizeEvent* event) override;
+
+    QtCharts::QChartView* chartView = nullptr;
 };
 
 // In designer mode the charts show sample series once their element is built.
@@ -42,13 +46,10 @@ class VTLQChartControl : public VTLQControl<QWidget, Impl> {
 public:
     explicit VTLQChartControl(QWidget* parent);
 
-    QtCharts::QChartView* chartView() const { return m_chartView; }
+    QtCharts::QChartView* chartView() const { return this->d()->chartView; }
     QtCharts::QChart* chart() const { return m_chart; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-    QtCharts::QChartView* m_chartView;
     QtCharts::QChart* m_chart;
 };
 

@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // An invisible holder of other controls.
 class VTLQCanvasImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Pane;
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 };

@@ -132,19 +132,19 @@ void VTLQContainerImpl::arrangeChildren()
     }
 }
 
+void VTLQContainerImpl::onResize(QResizeEvent*)
+{
+    VTLQControlBase* layout = controlOf(widget)->controlBase();
+    layout->applyLayout();
+    if (childLayout != NoArrangement) {
+        arrangeChildren();
+        layout->applyLayout();
+    }
+}
+
 VTLQContainer::VTLQContainer(QWidget* parent) : VTLQControl(parent)
 {
     setMouseTracking(true);
-}
-
-void VTLQContainer::resizeEvent(QResizeEvent* event)
-{
-    m_base.applyLayout();
-    if (d()->childLayout != VTLQContainerImpl::NoArrangement) {
-        d()->arrangeChildren();
-        m_base.applyLayout();
-    }
-    QWidget::resizeEvent(event);
 }
 
 } // namespace VTLQtLib

@@ -11,7 +11,9 @@ namespace VTLQtLib {
 class VTLQContainerImpl : public VTLQControlBaseImpl {
 public:
     enum ChildLayout { Row = 0, Column = 1, RowFlow = 2, ColumnFlow = 3, NoArrangement = 4 };
-    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr unsigned kForwardedEvents = ForwardResize;
+    // Places the control and its children before the Qt handler runs.
+    static constexpr bool kImplHandlesFirst = true;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Pane;
 
     explicit VTLQContainerImpl(QWidget* owner);
@@ -21,6 +23,8 @@ public:
     void draw(QPainter* painter, const QRect& rect) override;
     // Moves the child controls to their places for childLayout.
     void arrangeChildren();
+    // Lays out the control and its children again, arranged for childLayout.
+    void onResize(QResizeEvent* event) override;
 
     VTLQImageStyle normalStyle;
     VTLQImageStyle disabledStyle;
@@ -33,9 +37,6 @@ class VTLQContainer : public VTLQControl<QWidget, VTLQContainerImpl> {
 public:
     explicit VTLQContainer(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtcontainer"); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace VTLQtLib

@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // A frame with a title interrupting its top line.
 class VTLQGroupBoxImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Grouping;
 
     explicit VTLQGroupBoxImpl(QWidget* owner);

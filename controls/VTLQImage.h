@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // A picture from the resource manager, stretched over the control or centred.
 class VTLQImageImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr bool kShowsDisabledLook = false;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
 

@@ -13,7 +13,6 @@ class VTLQLCDNumber;
 // A skinned background under the toolkit's seven-segment digits.
 class VTLQLCDNumberImpl : public VTLQControlImpl<VTLQLCDNumber> {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
 
     explicit VTLQLCDNumberImpl(QWidget* owner);

@@ -62,15 +62,14 @@ void VTLQLabelImpl::elide()
     owner()->setText(shown);
 }
 
+void VTLQLabelImpl::onResize(QResizeEvent*)
+{
+    elide();
+}
+
 VTLQLabel::VTLQLabel(QWidget* parent) : VTLQControl(parent)
 {
     setText(d()->fullText);
-}
-
-void VTLQLabel::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    d()->elide();
 }
 
 } // namespace VTLQtLib

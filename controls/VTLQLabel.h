@@ -11,7 +11,7 @@ namespace VTLQtLib {
 // is elided to the control's width on every resize.
 class VTLQLabelImpl : public VTLQControlImpl<QLabel> {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
+    static constexpr unsigned kForwardedEvents = ForwardResize;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 
     explicit VTLQLabelImpl(QWidget* owner);
@@ -27,6 +27,7 @@ public:
     void applyFontStyle();
     // Shows the full text elided to the label's width.
     void elide();
+    void onResize(QResizeEvent* event) override;
 
     VTLQFontStyle fontStyle;
     QString fullText = QStringLiteral("label");
@@ -40,9 +41,6 @@ class VTLQLabel : public VTLQControl<QLabel, VTLQLabelImpl> {
 public:
     explicit VTLQLabel(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtlabel"); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace VTLQtLib

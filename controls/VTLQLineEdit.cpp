@@ -107,10 +107,4 @@ VTLQLineEdit::VTLQLineEdit(QWidget* parent) : VTLQControl(parent)
     connect(this, &QLineEdit::textChanged, d(), [this] { d()->textChanged(); });
 }
 
-void VTLQLineEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!d()->takeKeyPress(event))
-        QLineEdit::keyPressEvent(event);
-}
-
 } // namespace VTLQtLib

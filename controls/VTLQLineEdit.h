@@ -11,11 +11,13 @@ namespace VTLQtLib {
 // combination writes its name (CTRL+ALT+S, F5) instead of editing.
 class VTLQLineEditImpl : public VTLQControlImpl<QLineEdit, VTLQEditorSkinImpl> {
 public:
+    static constexpr bool kImplMayTakeKeyPress = true;
+
     explicit VTLQLineEditImpl(QWidget* owner);
 
     VTLQAttributeTable attributes() override;
-    // Handles a key press the toolkit must not see; false leaves it to the toolkit.
-    bool takeKeyPress(QKeyEvent* event);
+    // Takes the keys a hidden text blocks, and every key in shortcut mode.
+    bool takeKeyPress(QKeyEvent* event) override;
 
     bool shortcutMode = false;
 
@@ -32,9 +34,6 @@ class VTLQLineEdit : public VTLQControl<QLineEdit, VTLQLineEditImpl> {
 public:
     explicit VTLQLineEdit(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtdedit"); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace VTLQtLib

@@ -11,7 +11,6 @@ namespace VTLQtLib {
 // follows no mouse and looks the same when disabled.
 class VTLQProgressBarImpl : public VTLQControlImpl<QProgressBar> {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr bool kShowsDisabledLook = false;
 
     explicit VTLQProgressBarImpl(QWidget* owner);

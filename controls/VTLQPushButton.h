@@ -10,6 +10,8 @@ namespace VTLQtLib {
 // Push button skin: one image and one font style per state, an icon and a hover icon.
 class VTLQPushButtonImpl : public VTLQControlImpl<QPushButton> {
 public:
+    static constexpr unsigned kForwardedEvents = ForwardMouse;
+
     explicit VTLQPushButtonImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;

@@ -13,8 +13,6 @@ class VTLQScrollView;
 // A skin behind the scrolled content, and the skinned bars.
 class VTLQScrollViewImpl : public VTLQControlImpl<VTLQScrollView> {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
-
     explicit VTLQScrollViewImpl(QWidget* owner);
 
     bool readElement(const Json::Value& element) override;

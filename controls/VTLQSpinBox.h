@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // The toolkit's spin box as it is: no skin, no keys beyond the common ones.
 class VTLQSpinBoxImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 
     using VTLQControlBaseImpl::VTLQControlBaseImpl;

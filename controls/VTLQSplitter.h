@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // One skin, painted only once a description names it.
 class VTLQSplitterImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     // The mouse stops here: the events stay accepted and never reach the parent.
     static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease | ForwardMove;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Splitter;

@@ -2,8 +2,6 @@
 
 #include "VTLQControlDefinitions.h"
 
-#include <QPaintEvent>
-
 namespace VTLQtLib {
 
 template class VTLQControl<QTextEdit, VTLQTextEditImpl>;
@@ -50,13 +48,6 @@ VTLQTextEdit::VTLQTextEdit(QWidget* parent) : VTLQControl(parent)
 void VTLQTextEdit::setTextMargins(const QMargins& margins)
 {
     setViewportMargins(margins);
-}
-
-bool VTLQTextEdit::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        d()->onPaint(this, static_cast<QPaintEvent*>(event));
-    return QTextEdit::event(event);
 }
 
 } // namespace VTLQtLib

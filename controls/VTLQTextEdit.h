@@ -14,8 +14,8 @@ class VTLQTextEdit;
 // the toolkit draws the text; the two skinned scroll bars come from "scrollbar" children.
 class VTLQTextEditImpl : public VTLQControlImpl<VTLQTextEdit, VTLQEditorSkinImpl> {
 public:
-    // The viewport shows the toolkit's text only; the skin is the widget's own painting.
-    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
+    // The skin is the text edit's own painting; the viewport shows the toolkit's text.
+    static constexpr VTLQPaintTarget kPaintTarget = VTLQPaintTarget::Frame;
 
     explicit VTLQTextEditImpl(QWidget* owner);
 
@@ -39,10 +39,6 @@ public:
     // Keeps the text this far inside the skin. Contents margins would not do: a frame resets
     // them to its own width whenever it lays itself out.
     void setTextMargins(const QMargins& margins);
-
-protected:
-    // The widget's own paint events, which a scroll area does not pass to paintEvent.
-    bool event(QEvent* event) override;
 };
 
 } // namespace VTLQtLib

@@ -12,6 +12,8 @@ class VTLQToggleSkinImpl : public VTLQControlImpl<QAbstractButton> {
 public:
     enum Checked { Unchecked = 0, IsChecked = 1 };
 
+    static constexpr unsigned kForwardedEvents = ForwardMouse;
+
     explicit VTLQToggleSkinImpl(QWidget* owner);
 
     // "attr" keys both controls read; `ignoreNegativeAlignment` skips an alignment of -1.

@@ -11,6 +11,7 @@ class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QResizeEvent;
 class QWheelEvent;
 class QWidget;
 
@@ -20,8 +21,9 @@ namespace VTLQtLib {
 // object: the control interface, the embedded layout record, ownership of the Impl,
 // forwarding of Qt events to it and painting. The Impl's traits (see VTLQControlBaseImpl)
 // say per event whether the Impl sees it and whether the Qt handler runs, in which order,
-// and how the widget paints; a scroll area paints on its viewport. A control class adds
-// Q_OBJECT, its typeName() and what is its own.
+// whether the Impl may take a key press from the Qt handler, and how the widget paints; a
+// scroll area's skin paints on its viewport or on its frame. A control class adds Q_OBJECT,
+// its typeName() and what is its own.
 template <class QtBase, class Impl>
 class VTLQControl : public QtBase, public IVTLQControlBase {
 public:
@@ -49,7 +51,10 @@ public:
     void* qt_metacast(const char* className) override;
 
 protected:
+    // Paints the skin of a scroll area that paints on its frame, which no paintEvent reaches.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,8 +72,10 @@ protected:
 private:
     template <class Event, class QtHandler>
     void forward(Event* event, unsigned which, QtHandler qtHandler, void (VTLQControlBaseImpl::*implHandler)(Event*));
-    // The widget the skin paints on: the viewport of a scroll area, else the control.
+    // The widget paintEvent paints on: the viewport of a scroll area, else the control.
     QWidget* paintTarget();
+    // The Impl's skin on `target`, in the Disabled state where the Impl shows it.
+    void paintSkinOn(QWidget* target, QPaintEvent* event);
 };
 
 template <class QtBase, class Impl>

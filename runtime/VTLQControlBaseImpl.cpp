@@ -124,7 +124,14 @@ void VTLQControlBaseImpl::onFocusOut(QFocusEvent*) {}
 
 void VTLQControlBaseImpl::onKeyPress(QKeyEvent*) {}
 
+bool VTLQControlBaseImpl::takeKeyPress(QKeyEvent*)
+{
+    return false;
+}
+
 void VTLQControlBaseImpl::onWheel(QWheelEvent*) {}
+
+void VTLQControlBaseImpl::onResize(QResizeEvent*) {}
 
 void VTLQControlBaseImpl::previewState(int newState)
 {

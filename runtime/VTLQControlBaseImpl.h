@@ -17,6 +17,7 @@ class QPainter;
 class QPaintEvent;
 class QMouseEvent;
 class QKeyEvent;
+class QResizeEvent;
 class QFocusEvent;
 class QWheelEvent;
 class QEvent;
@@ -42,13 +43,21 @@ enum class VTLQPaintMode {
     SkinThenToolkit, // the skin, then the Qt base class over it
 };
 
+// Where the skin of a control over a scroll area paints.
+enum class VTLQPaintTarget {
+    Viewport, // on the viewport, under the Qt base class's painting
+    Frame,    // on the scroll area itself, under its viewport, which keeps the Qt base class's painting
+};
+
 // The part of a control that holds its skin state, paints it and follows the mouse.
 //
 // Traits a derived Impl may redeclare, read by VTLQControl:
-// - kForwardedEvents: the events the Impl's handlers see;
+// - kForwardedEvents: the events the Impl's handlers see, none by default;
 // - kSuppressedQtEvents: the events whose Qt handler does not run;
 // - kImplHandlesFirst: the Impl sees a forwarded event before the Qt handler does;
+// - kImplMayTakeKeyPress: takeKeyPress sees every key press first, and one it takes goes no further;
 // - kPaintMode: skin, toolkit, or skin then toolkit;
+// - kPaintTarget: where the skin of a scroll area paints, its viewport or its frame;
 // - kShowsDisabledLook: false for controls that never enter the Disabled state;
 // - kAccessibleRole: the role assistive technology hears, where Qt's interface does not fit.
 class VTLQControlBaseImpl : public QObject {
@@ -68,11 +77,14 @@ public:
         ForwardFocusOut = 1u << 7,
         ForwardKeyPress = 1u << 8,
         ForwardWheel = 1u << 9,
+        ForwardResize = 1u << 10,
     };
-    static constexpr unsigned kForwardedEvents = ForwardMouse;
+    static constexpr unsigned kForwardedEvents = 0;
     static constexpr unsigned kSuppressedQtEvents = 0;
     static constexpr bool kImplHandlesFirst = false;
+    static constexpr bool kImplMayTakeKeyPress = false;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Skin;
+    static constexpr VTLQPaintTarget kPaintTarget = VTLQPaintTarget::Viewport;
     static constexpr bool kShowsDisabledLook = true;
     // The role for assistive technology, for controls whose Qt base class Qt's own interfaces
     // do not describe; NoRole keeps Qt's interface for the base class.
@@ -101,7 +113,11 @@ public:
     virtual void onFocusIn(QFocusEvent* event);
     virtual void onFocusOut(QFocusEvent* event);
     virtual void onKeyPress(QKeyEvent* event);
+    // Handles a key press that neither the Qt handler nor onKeyPress must see; false leaves
+    // it to them. Asked only when the Impl declares kImplMayTakeKeyPress.
+    virtual bool takeKeyPress(QKeyEvent* event);
     virtual void onWheel(QWheelEvent* event);
+    virtual void onResize(QResizeEvent* event);
     // Shows the control in `state` until its events change it again (previews of a look).
     // Controls whose parts keep their own mouse states show it on those parts.
     virtual void previewState(int state);

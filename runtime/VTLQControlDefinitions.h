@@ -102,14 +102,31 @@ QWidget* VTLQControl<QtBase, Impl>::paintTarget()
 }
 
 template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::paintSkinOn(QWidget* target, QPaintEvent* event)
+{
+    if constexpr (Impl::kShowsDisabledLook)
+        m_impl->onPaint(target, event);
+    else
+        m_impl->paintSkin(target);
+}
+
+template <class QtBase, class Impl>
+bool VTLQControl<QtBase, Impl>::event(QEvent* event)
+{
+    static_assert(Impl::kPaintTarget == VTLQPaintTarget::Viewport || std::is_base_of_v<QAbstractScrollArea, QtBase>,
+                  "a frame paint target needs a scroll area");
+    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Frame && Impl::kPaintMode != VTLQPaintMode::Toolkit) {
+        if (event->type() == QEvent::Paint)
+            paintSkinOn(this, static_cast<QPaintEvent*>(event));
+    }
+    return QtBase::event(event);
+}
+
+template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
 {
-    if constexpr (Impl::kPaintMode != VTLQPaintMode::Toolkit) {
-        if constexpr (Impl::kShowsDisabledLook)
-            m_impl->onPaint(paintTarget(), event);
-        else
-            m_impl->paintSkin(paintTarget());
-    }
+    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Viewport && Impl::kPaintMode != VTLQPaintMode::Toolkit)
+        paintSkinOn(paintTarget(), event);
     if constexpr (Impl::kPaintMode != VTLQPaintMode::Skin)
         QtBase::paintEvent(event);
     if (m_impl->keyboardFocus && this->hasFocus())
@@ -204,6 +221,10 @@ void VTLQControl<QtBase, Impl>::focusOutEvent(QFocusEvent* event)
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::keyPressEvent(QKeyEvent* event)
 {
+    if constexpr (Impl::kImplMayTakeKeyPress) {
+        if (m_impl->takeKeyPress(event))
+            return;
+    }
     forward(
         event, VTLQControlBaseImpl::ForwardKeyPress, [this](auto* e) { QtBase::keyPressEvent(e); },
         &VTLQControlBaseImpl::onKeyPress);
@@ -215,6 +236,14 @@ void VTLQControl<QtBase, Impl>::wheelEvent(QWheelEvent* event)
     forward(
         event, VTLQControlBaseImpl::ForwardWheel, [this](auto* e) { QtBase::wheelEvent(e); },
         &VTLQControlBaseImpl::onWheel);
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::resizeEvent(QResizeEvent* event)
+{
+    forward(
+        event, VTLQControlBaseImpl::ForwardResize, [this](auto* e) { QtBase::resizeEvent(e); },
+        &VTLQControlBaseImpl::onResize);
 }
 
 } // namespace VTLQtLib

@@ -11,7 +11,6 @@ namespace VTLQtLib {
 // unhides it.
 class VTLQBlankHeaderImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr bool kShowsDisabledLook = false;
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 };

@@ -14,6 +14,8 @@ class VTLQComboList;
 // end with its icon, the current text) and the popup list's skin.
 class VTLQComboBoxImpl : public VTLQControlImpl<QComboBox> {
 public:
+    static constexpr unsigned kForwardedEvents = ForwardMouse;
+
     explicit VTLQComboBoxImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;

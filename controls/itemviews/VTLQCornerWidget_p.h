@@ -10,7 +10,6 @@ namespace VTLQtLib {
 // The square between a view's two scroll bars, painted with the view's background style.
 class VTLQCornerWidgetImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr bool kShowsDisabledLook = false;
 
     using VTLQControlBaseImpl::VTLQControlBaseImpl;

@@ -16,7 +16,6 @@ namespace VTLQtLib {
 // paints the view; the skin paints under it.
 class VTLQItemViewImpl : public VTLQControlBaseImpl {
 public:
-    static constexpr unsigned kForwardedEvents = 0;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 
     // `subObjectsBeforeAttr`: the scroll bar sub-objects are read between "style" and "attr".

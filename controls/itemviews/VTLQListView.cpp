@@ -53,6 +53,11 @@ void VTLQListViewImpl::onChildrenLoaded()
     }
 }
 
+void VTLQListViewImpl::onResize(QResizeEvent*)
+{
+    childRects.clear();
+}
+
 VTLQListView::VTLQListView(QWidget* parent) : VTLQControl(parent)
 {
     d()->delegate = new VTLQListViewItemDelegate(this);
@@ -75,12 +80,6 @@ void VTLQListView::setFillHook(VTLQListViewImpl::FillHook hook)
 QWidget* VTLQListView::templateWidget() const
 {
     return d()->templateWidget;
-}
-
-void VTLQListView::resizeEvent(QResizeEvent* event)
-{
-    QListView::resizeEvent(event);
-    d()->childRects.clear();
 }
 
 } // namespace VTLQtLib

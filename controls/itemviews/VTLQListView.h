@@ -19,6 +19,8 @@ class VTLQListViewItemDelegate;
 // item. Item backgrounds follow the item state; there are no item fonts.
 class VTLQListViewImpl : public VTLQControlImpl<QListView, VTLQItemViewImpl> {
 public:
+    static constexpr unsigned kForwardedEvents = ForwardResize;
+
     using SizeHook =
         std::function<QSize(QAbstractScrollArea* view, const QStyleOptionViewItem& option, const QModelIndex& index)>;
     using FillHook = std::function<void(QAbstractScrollArea* view, QWidget* templateWidget, const QModelIndex& index)>;
@@ -29,6 +31,8 @@ public:
     VTLQAttributeTable attributes() override;
     // Takes the first container child as the hidden item template.
     void onChildrenLoaded() override;
+    // Forgets where the template controls were drawn: the items move with the viewport's size.
+    void onResize(QResizeEvent* event) override;
 
     int itemWidth = 20;
     QWidget* templateWidget = nullptr;
@@ -57,9 +61,6 @@ public:
 
 signals:
     void pressCtrl(QWidget* pWidget, QModelIndex index);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace VTLQtLib
