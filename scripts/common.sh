@@ -5,17 +5,25 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
-PACKAGES=(
-  cmake make g++ pkg-config ccache python3
-  qtbase5-dev libqt5charts5-dev libqt5svg5-dev qttools5-dev
-  libjsoncpp-dev libminizip-dev zlib1g-dev libbenchmark-dev
+# What building and running the program needs, then what the tests, benchmarks, the Qt 6
+# build, the sanitizer build and packaging add.
+RUN_PACKAGES=(
+  cmake make g++ pkg-config ccache
+  qtbase5-dev libqt5charts5-dev libqt5svg5-dev
+  libjsoncpp-dev libminizip-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick
+)
+PACKAGES=(
+  "${RUN_PACKAGES[@]}" python3 qttools5-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
 )
 
+# Installs those of the named packages (all of PACKAGES by default) that are missing.
 ensure_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${PACKAGES[@]}")
   local missing=()
-  for pkg in "${PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -32,9 +40,19 @@ check_format() {
   (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 }
 
-build_all() {
+configure() {
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+}
+
+build_all() {
+  configure
   cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+# The program and its resource package, nothing else.
+build_program() {
+  configure
+  cmake --build "$BUILD_DIR" -j"$(nproc)" --target panoptra resource_package
 }
 
 # The sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) with clang,
