@@ -4,6 +4,7 @@
 #include "VTLQtPanoptra.h"
 
 #include <VTLQtLib/VTLQLibrary.h>
+#include <VTLQtLib/VTLQQtCompat.h>
 #include <VTLQtLib/VTLQResourceManager.h>
 
 #include <QApplication>
@@ -61,8 +62,8 @@ void showStartupFailure(const QString& summary, const QString& details)
 
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
 {
-    // Qt reads this attribute only while no application object exists.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Qt reads this only while no application object exists.
+    VTLQtLib::enableHighDpiScaling();
     VTLQtLib::initializeLibrary();
     registerApplicationTypes();
     VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(printDecodeFailure);

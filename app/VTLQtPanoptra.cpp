@@ -19,7 +19,6 @@
 
 QT_WARNING_DISABLE_DEPRECATED
 
-using namespace QtCharts;
 using namespace VTLQtLib;
 
 namespace {

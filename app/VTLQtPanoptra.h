@@ -1,16 +1,16 @@
 #pragma once
 
+#include "VTLQChartNamespace.h"
+
 #include <VTLQtLib/VTLQWindow.h>
 
 #include <QStringList>
 #include <QVariant>
+#include <QtCharts/QChartView>
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
-namespace QtCharts {
-class QChartView;
-}
 namespace VTLQtLib {
 class VTLQColumnChart;
 class VTLQPieChart;
@@ -43,7 +43,7 @@ private:
                          const QFont& titleFont);
     void addSplineOverlay(VTLQtLib::VTLQColumnChart* chart);
 
-    QtCharts::QChartView* m_chartForValues = nullptr;
+    QChartView* m_chartForValues = nullptr;
     VTLQtLib::VTLQPieChart* m_pieChart = nullptr;
     VTLQtLib::VTLQColumnChart* m_column1 = nullptr;
     VTLQtLib::VTLQColumnChart* m_column2 = nullptr;

@@ -8,7 +8,7 @@ namespace VTLQtLib {
 
 QString VTLQChartImpl::caption() const
 {
-    const auto* view = widget->findChild<QtCharts::QChartView*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* view = widget->findChild<QChartView*>(QString(), Qt::FindDirectChildrenOnly);
     return view && view->chart() ? view->chart()->title() : QString();
 }
 
@@ -18,14 +18,13 @@ void VTLQChartImpl::onResize(QResizeEvent*)
 }
 
 template <class Impl>
-VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent)
-    : VTLQControl<QWidget, Impl>(parent), m_chart(new QtCharts::QChart)
+VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent) : VTLQControl<QWidget, Impl>(parent), m_chart(new QChart)
 {
-    auto* view = new QtCharts::QChartView(this);
+    auto* view = new QChartView(this);
     this->d()->chartView = view;
     view->setContentsMargins(0, 0, 0, 0);
     // The view starts with a chart of its own; setChart hands that one back to the caller.
-    QtCharts::QChart* defaultChart = view->chart();
+    QChart* defaultChart = view->chart();
     view->setChart(m_chart);
     delete defaultChart;
     view->setStyleSheet(

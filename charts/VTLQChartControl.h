@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VTLQBackgroundSkin.h"
+#include "VTLQChartNamespace.h"
 
 #include <VTLQtLib/VTLQControl.h>
 
@@ -21,7 +22,7 @@ public:
     QString caption() const override;
     void onResize(QResizeEvent* event) override;
 
-    QtCharts::QChartView* chartView = nullptr;
+    QChartView* chartView = nullptr;
 };
 
 // In designer mode the charts show sample series once their element is built.
@@ -46,11 +47,11 @@ class VTLQChartControl : public VTLQControl<QWidget, Impl> {
 public:
     explicit VTLQChartControl(QWidget* parent);
 
-    QtCharts::QChartView* chartView() const { return this->d()->chartView; }
-    QtCharts::QChart* chart() const { return m_chart; }
+    QChartView* chartView() const { return this->d()->chartView; }
+    QChart* chart() const { return m_chart; }
 
 protected:
-    QtCharts::QChart* m_chart;
+    QChart* m_chart;
 };
 
 } // namespace VTLQtLib

@@ -17,7 +17,7 @@ constexpr qreal kColumnAxisTop = 6;
 
 void fillPieSamples(VTLQPieChart* chart)
 {
-    QtCharts::QPieSeries* series = chart->pieSeries();
+    QPieSeries* series = chart->pieSeries();
     if (series->count() > 0)
         return;
     for (int i = 0; i < kSampleCount; ++i)
@@ -28,7 +28,7 @@ void fillColumnSamples(VTLQColumnChart* chart)
 {
     if (chart->barSeries()->count() > 0)
         return;
-    auto* set = new QtCharts::QBarSet(QStringLiteral("Sample"));
+    auto* set = new QBarSet(QStringLiteral("Sample"));
     QStringList categories;
     for (int i = 0; i < kSampleCount; ++i) {
         set->append(kColumnSamples[i]);

@@ -16,11 +16,10 @@ void VTLQColumnChartImpl::onChildrenLoaded()
 }
 
 VTLQColumnChart::VTLQColumnChart(QWidget* parent)
-    : VTLQChartControl(parent), m_valueAxis(nullptr), m_categoryAxis(nullptr),
-      m_barSeries(new QtCharts::QBarSeries(this))
+    : VTLQChartControl(parent), m_valueAxis(nullptr), m_categoryAxis(nullptr), m_barSeries(new QBarSeries(this))
 {
-    m_categoryAxis = new QtCharts::QBarCategoryAxis(this);
-    m_valueAxis = new QtCharts::QValueAxis(this);
+    m_categoryAxis = new QBarCategoryAxis(this);
+    m_valueAxis = new QValueAxis(this);
     // The axes join the chart before the series does, so nothing is bound to it yet;
     // attachAxes() binds them once the series is filled.
     m_chart->addAxis(m_valueAxis, Qt::AlignLeft);

@@ -15,16 +15,16 @@ public:
     explicit VTLQColumnChart(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtcolumnchart"); }
 
-    QtCharts::QValueAxis* valueAxis() const { return m_valueAxis; }
-    QtCharts::QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }
-    QtCharts::QBarSeries* barSeries() const { return m_barSeries; }
+    QValueAxis* valueAxis() const { return m_valueAxis; }
+    QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }
+    QBarSeries* barSeries() const { return m_barSeries; }
     // Binds both axes to the bar series; call it once the series is filled.
     void attachAxes();
 
 private:
-    QtCharts::QValueAxis* m_valueAxis;
-    QtCharts::QBarCategoryAxis* m_categoryAxis;
-    QtCharts::QBarSeries* m_barSeries;
+    QValueAxis* m_valueAxis;
+    QBarCategoryAxis* m_categoryAxis;
+    QBarSeries* m_barSeries;
 };
 
 } // namespace VTLQtLib

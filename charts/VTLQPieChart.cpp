@@ -12,7 +12,7 @@ void VTLQPieChartImpl::onChildrenLoaded()
         fillPieSamples(owner());
 }
 
-VTLQPieChart::VTLQPieChart(QWidget* parent) : VTLQChartControl(parent), m_pieSeries(new QtCharts::QPieSeries(this))
+VTLQPieChart::VTLQPieChart(QWidget* parent) : VTLQChartControl(parent), m_pieSeries(new QPieSeries(this))
 {
     m_chart->addSeries(m_pieSeries);
     m_chart->setBackgroundVisible(false);

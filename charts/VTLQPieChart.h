@@ -13,10 +13,10 @@ public:
     explicit VTLQPieChart(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtpiechart"); }
 
-    QtCharts::QPieSeries* pieSeries() const { return m_pieSeries; }
+    QPieSeries* pieSeries() const { return m_pieSeries; }
 
 private:
-    QtCharts::QPieSeries* m_pieSeries;
+    QPieSeries* m_pieSeries;
 };
 
 } // namespace VTLQtLib

@@ -7,6 +7,7 @@ set(VTLQ_RESOURCES_SOURCES
   resources/VTLQNinePatchCache.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
+  resources/VTLQQtCompat.cpp
   resources/VTLQResourceManager.cpp
   resources/VTLQStyleSheetReader.cpp
   resources/VTLQStyles.cpp

@@ -66,7 +66,7 @@ void VTLQEditorSkinImpl::onChildrenLoaded()
     applyTextStyle(textStyles[Normal]);
 }
 
-void VTLQEditorSkinImpl::onEnter(QEvent*)
+void VTLQEditorSkinImpl::onEnter(VTLQEnterEvent*)
 {
     if (state != Focused)
         setState(Hover);

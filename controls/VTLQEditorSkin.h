@@ -28,7 +28,7 @@ public:
     // The tip: the typed text is the editor's value, not its name.
     QString caption() const override;
     void onChildrenLoaded() override;
-    void onEnter(QEvent* event) override;
+    void onEnter(VTLQEnterEvent* event) override;
     void onLeave(QEvent* event) override;
     void onFocusIn(QFocusEvent* event) override;
     void onFocusOut(QFocusEvent* event) override;

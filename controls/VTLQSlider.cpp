@@ -82,7 +82,7 @@ void VTLQSliderImpl::draw(QPainter* painter, const QRect& rect)
 }
 
 // Hover is followed only while the pointer is over the slider.
-void VTLQSliderImpl::onEnter(QEvent*)
+void VTLQSliderImpl::onEnter(VTLQEnterEvent*)
 {
     owner()->setMouseTracking(true);
 }

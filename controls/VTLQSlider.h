@@ -23,7 +23,7 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQAttributeTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
-    void onEnter(QEvent* event) override;
+    void onEnter(VTLQEnterEvent* event) override;
     void onLeave(QEvent* event) override;
     void previewState(int state) override;
 

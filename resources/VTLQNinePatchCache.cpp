@@ -15,7 +15,7 @@ bool VTLQNinePatchCache::Key::operator==(const Key& other) const
            hints == other.hints;
 }
 
-uint qHash(const VTLQNinePatchCache::Key& key, uint seed)
+VTLQHashValue qHash(const VTLQNinePatchCache::Key& key, VTLQHashValue seed)
 {
     const int fields[] = {key.width, key.height, key.left, key.right, key.top, key.bottom, key.tiled, key.hints};
     return qHashBits(fields, sizeof fields, ::qHash(key.image, seed));

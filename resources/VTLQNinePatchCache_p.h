@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VTLQQtCompat_p.h"
 #include "VTLQStyles.h"
 
 #include <QCache>
@@ -59,6 +60,6 @@ private:
     QCache<Key, bool> m_sightings;
 };
 
-uint qHash(const VTLQNinePatchCache::Key& key, uint seed = 0);
+VTLQHashValue qHash(const VTLQNinePatchCache::Key& key, VTLQHashValue seed = 0);
 
 } // namespace VTLQtLib

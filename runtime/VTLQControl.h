@@ -2,8 +2,10 @@
 
 #include "IVTLQControlBase.h"
 #include "VTLQControlBase.h"
+#include "VTLQQtCompat.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 class QEvent;
@@ -28,7 +30,8 @@ template <class QtBase, class Impl>
 class VTLQControl : public QtBase, public IVTLQControlBase {
 public:
     // Arguments go to the Qt base's constructor (a parent widget, an orientation and a parent, ...).
-    template <class... Args>
+    // Only those the base takes: a control is not copied or moved, as Qt 6's meta-types ask.
+    template <class... Args, class = std::enable_if_t<std::is_constructible_v<QtBase, Args&&...>>>
     explicit VTLQControl(Args&&... args);
     ~VTLQControl() override;
 
@@ -59,7 +62,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEvent* event) override;
+    void enterEvent(VTLQEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -79,7 +82,7 @@ private:
 };
 
 template <class QtBase, class Impl>
-template <class... Args>
+template <class... Args, class>
 VTLQControl<QtBase, Impl>::VTLQControl(Args&&... args)
     : QtBase(std::forward<Args>(args)...), m_base(this), m_impl(std::make_unique<Impl>(this))
 {

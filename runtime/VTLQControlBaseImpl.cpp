@@ -31,7 +31,7 @@ bool classify(const Json::Value& value, VTLQPropertyValue& out)
         QStringList strings;
         for (const Json::Value& item : value)
             strings << (item.isConvertibleTo(Json::stringValue) ? QString::fromStdString(item.asString()) : QString());
-        out = {VTLQPropertyValue::StringList, strings, strings.size()};
+        out = {VTLQPropertyValue::StringList, strings, int(strings.size())};
     } else {
         return false;
     }
@@ -104,7 +104,7 @@ void VTLQControlBaseImpl::onMouseRelease(QMouseEvent*)
     setState(Normal);
 }
 
-void VTLQControlBaseImpl::onEnter(QEvent*)
+void VTLQControlBaseImpl::onEnter(VTLQEnterEvent*)
 {
     setState(Hover);
 }

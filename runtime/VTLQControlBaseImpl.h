@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VTLQAttributes.h"
+#include "VTLQQtCompat.h"
 #include "VTLQStyleSlots.h"
 #include "VTLQStyles.h"
 
@@ -106,7 +107,7 @@ public:
     virtual void onChildrenLoaded();
     virtual void onMousePress(QMouseEvent* event);
     virtual void onMouseRelease(QMouseEvent* event);
-    virtual void onEnter(QEvent* event);
+    virtual void onEnter(VTLQEnterEvent* event);
     virtual void onLeave(QEvent* event);
     virtual void onMouseMove(QMouseEvent* event);
     virtual void onMouseDoubleClick(QMouseEvent* event);

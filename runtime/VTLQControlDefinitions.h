@@ -183,7 +183,7 @@ void VTLQControl<QtBase, Impl>::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 template <class QtBase, class Impl>
-void VTLQControl<QtBase, Impl>::enterEvent(QEvent* event)
+void VTLQControl<QtBase, Impl>::enterEvent(VTLQEnterEvent* event)
 {
     forward(
         event, VTLQControlBaseImpl::ForwardEnter, [this](auto* e) { QtBase::enterEvent(e); },

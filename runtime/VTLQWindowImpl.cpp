@@ -1,5 +1,7 @@
 #include "VTLQWindowImpl_p.h"
 
+#include "VTLQQtCompat_p.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -71,7 +73,7 @@ void VTLQWindowImpl::onMousePress(QMouseEvent* event)
         captionDrag = true;
         event->accept();
     }
-    lastGlobalPos = event->globalPos();
+    lastGlobalPos = globalPositionOf(event);
 }
 
 void VTLQWindowImpl::onMouseRelease(QMouseEvent*)
@@ -110,11 +112,11 @@ bool VTLQWindowImpl::handleMouseMove(QMouseEvent* event)
     if (resizable && !widget->isMaximized()) {
         if (resizeRegion == NoRegion)
             updateHoverCursor(event->pos());
-        else if (resizeStep(event->globalPos()))
+        else if (resizeStep(globalPositionOf(event)))
             return true;
     }
     if (resizeRegion == NoRegion && draggable && captionDrag && event->buttons() != Qt::NoButton) {
-        const QPoint global = event->globalPos();
+        const QPoint global = globalPositionOf(event);
         widget->move(widget->pos() + (global - lastGlobalPos));
         lastGlobalPos = global;
         event->accept();

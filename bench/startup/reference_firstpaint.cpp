@@ -1,6 +1,7 @@
 // The same four charts and map with plain Qt widgets and no skin library, ending at the
 // first paint of the window.
 #include "FirstPaint.h"
+#include "VTLQChartNamespace.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -15,8 +16,6 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QSplineSeries>
 #include <QtCharts/QValueAxis>
-
-using namespace QtCharts;
 
 namespace {
 

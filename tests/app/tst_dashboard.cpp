@@ -24,7 +24,6 @@
 
 #include <memory>
 
-using namespace QtCharts;
 using namespace VTLQtLib;
 
 namespace {

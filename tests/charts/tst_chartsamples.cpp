@@ -86,7 +86,7 @@ void TestChartSamples::samplesInDesignerMode()
 
     // Every slice is painted in its own colour inside the pie's square.
     const QImage pie = VTLQTest::grab(w.pie());
-    for (const QtCharts::QPieSlice* slice : w.pie()->pieSeries()->slices()) {
+    for (const QPieSlice* slice : w.pie()->pieSeries()->slices()) {
         const QRect painted = VTLQTest::colourBounds(pie, slice->brush().color(), 2);
         QVERIFY2(painted.width() > 20 && painted.height() > 20, qPrintable(slice->label()));
     }

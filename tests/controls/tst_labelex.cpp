@@ -193,7 +193,7 @@ void TestLabelEx::doubleClickHighlightsEverything()
 
     VTLQTest::sendMouse(label.get(), QEvent::MouseButtonDblClick, pointOn(lineOf(*label, 1), 0.5));
     QCOMPARE(label->d()->selectionStart, (TextPosition{0, 0, 0}));
-    QCOMPARE(label->d()->selectionEnd, (TextPosition{1, lines - 1, kParagraph.size()}));
+    QCOMPARE(label->d()->selectionEnd, (TextPosition{1, lines - 1, int(kParagraph.size())}));
 
     const QImage image = VTLQTest::grabOwnPainting(label.get());
     for (int i = 0; i < lines; ++i) {

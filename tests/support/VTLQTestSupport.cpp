@@ -143,8 +143,10 @@ void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseB
 
 void sendHover(QWidget* widget, QEvent::Type type)
 {
-    QEvent event(type);
-    QCoreApplication::sendEvent(widget, &event);
+    // Qt sends the entering as a QEnterEvent, which is what Qt 6's enterEvent takes.
+    QEnterEvent enter{QPointF(), QPointF(), QPointF()};
+    QEvent other(type);
+    QCoreApplication::sendEvent(widget, type == QEvent::Enter ? &enter : &other);
 }
 
 QWidget* makeControl(const char* type, const char* elementJson, QWidget* parent)

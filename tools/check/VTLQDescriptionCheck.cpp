@@ -16,7 +16,6 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
-#include <QTextCodec>
 #include <QWidget>
 
 #include <json/value.h>
@@ -109,9 +108,9 @@ bool isMultiByteUtf8(const std::string& bytes)
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
     if (ascii)
         return false;
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.data(), int(bytes.size()), &state);
-    return state.invalidChars == 0;
+    // Decoding replaces each malformed sequence, so only valid UTF-8 encodes back to its bytes.
+    const QByteArray utf8 = QByteArray::fromStdString(bytes);
+    return QString::fromUtf8(utf8).toUtf8() == utf8;
 }
 
 class DescriptionCheck {

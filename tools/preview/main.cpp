@@ -3,6 +3,7 @@
 #include "VTLQApplicationTypes.h"
 #include "VTLQLibrary.h"
 #include "VTLQPreviewSession.h"
+#include "VTLQQtCompat.h"
 #include "VTLQToolMessages.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
     }
     VTLQtTools::installToolMessageFilter("vtlq-preview");
     // As the program starts: high-DPI scaling, the library, the application's types.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    VTLQtLib::enableHighDpiScaling();
     VTLQtLib::initializeLibrary();
     registerApplicationTypes();
     QApplication application(argc, argv);
