@@ -66,26 +66,27 @@ void TestLabel::fontStyle_data()
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("weight"); // Qt names the weights; the numbers differ in Qt 6
     QTest::addColumn<bool>("italicAndUnderline");
     QTest::addColumn<QColor>("colour");
 
     const QString airal = QStringLiteral("Airal");
     // The default font style's colour is an invalid QColor.
-    QTest::newRow("no style: default font style") << QByteArray("{}") << 12 << airal << 50 << false << QColor();
-    QTest::newRow("slot 1 is ignored") << QByteArray(R"({"style": [["lbl_big", 0, 1]]})") << 12 << airal << 50 << false
-                                       << QColor();
-    QTest::newRow("unknown name") << QByteArray(R"({"style": [["lbl_nowhere", 0, 0]]})") << 12 << airal << 50 << false
-                                  << QColor();
+    QTest::newRow("no style: default font style")
+        << QByteArray("{}") << 12 << airal << int(QFont::Normal) << false << QColor();
+    QTest::newRow("slot 1 is ignored") << QByteArray(R"({"style": [["lbl_big", 0, 1]]})") << 12 << airal
+                                       << int(QFont::Normal) << false << QColor();
+    QTest::newRow("unknown name") << QByteArray(R"({"style": [["lbl_nowhere", 0, 0]]})") << 12 << airal
+                                  << int(QFont::Normal) << false << QColor();
     QTest::newRow("slot 0 replaces the whole style")
-        << QByteArray(R"({"style": [["lbl_big", 0, 0]]})") << 20 << QStringLiteral("DejaVu Sans") << 75 << true
-        << QColor(255, 0, 0);
+        << QByteArray(R"({"style": [["lbl_big", 0, 0]]})") << 20 << QStringLiteral("DejaVu Sans") << int(QFont::Bold)
+        << true << QColor(255, 0, 0);
     QTest::newRow("later slot 0 wins; font colours ignore alpha")
         << QByteArray(R"({"style": [["lbl_big", 0, 0], ["lbl_small", 7, 0]]})") << 9 << QStringLiteral("DejaVu Serif")
-        << 50 << false << QColor(0, 255, 0);
+        << int(QFont::Normal) << false << QColor(0, 255, 0);
     QTest::newRow("unknown name after a found one keeps it")
         << QByteArray(R"({"style": [["lbl_big", 0, 0], ["lbl_nowhere", 0, 0]]})") << 20 << QStringLiteral("DejaVu Sans")
-        << 75 << true << QColor(255, 0, 0);
+        << int(QFont::Bold) << true << QColor(255, 0, 0);
 }
 
 void TestLabel::fontStyle()
@@ -101,7 +102,7 @@ void TestLabel::fontStyle()
     const QFont font = label->font();
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.family(), family);
-    QCOMPARE(font.weight(), weight);
+    QCOMPARE(int(font.weight()), weight);
     QCOMPARE(font.italic(), italicAndUnderline);
     QCOMPARE(font.underline(), italicAndUnderline);
     const QPalette palette = label->palette();

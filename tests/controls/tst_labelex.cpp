@@ -144,7 +144,7 @@ void TestLabelEx::fontStyleAndText()
     const QTextDocument& document = label->d()->document;
     QCOMPARE(document.toPlainText(), text);
     QCOMPARE(document.defaultFont().pixelSize(), pixelSize);
-    QCOMPARE(document.defaultFont().weight(), boldItalicUnderline ? 75 : 50);
+    QCOMPARE(int(document.defaultFont().weight()), int(boldItalicUnderline ? QFont::Bold : QFont::Normal));
     QCOMPARE(document.defaultFont().italic(), boldItalicUnderline);
     QCOMPARE(document.defaultFont().underline(), boldItalicUnderline);
 

@@ -10,7 +10,9 @@
 #include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -18,6 +20,20 @@
 #include <QWidget>
 
 #include <minizip/zip.h>
+
+namespace {
+
+// Qt 6 tells the widget under the pointer that the pointer entered as soon as its window shows,
+// and the offscreen platform's pointer starts at (10, 10), over most test windows. Tests put a
+// control under the pointer on purpose only, so it starts off the screen.
+void movePointerOffTheScreen()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QCursor::setPos(-100, -100);
+}
+Q_COREAPP_STARTUP_FUNCTION(movePointerOffTheScreen)
+
+} // namespace
 
 namespace VTLQTest {
 
