@@ -17,8 +17,6 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QSplineSeries>
 
-QT_WARNING_DISABLE_DEPRECATED
-
 using namespace VTLQtLib;
 
 namespace {
@@ -197,8 +195,8 @@ void VTLQtPanoptra::addSplineOverlay(VTLQColumnChart* control)
     rightAxis->setLabelFormat(QStringLiteral("%.2f"));
     rightAxis->setLabelsColor(QColor(kLabelColour));
     chart->addAxis(rightAxis, Qt::AlignRight);
-    chart->setAxisY(rightAxis, spline);
-    chart->setAxisX(control->categoryAxis(), spline);
+    spline->attachAxis(rightAxis);
+    spline->attachAxis(control->categoryAxis());
 }
 
 void VTLQtPanoptra::valueChanged(QVariant value)

@@ -4,9 +4,6 @@
 
 #include <VTLQtLib/VTLQDesignerMode.h>
 
-// QChart::setAxisX/setAxisY bind an axis to one series, which is what the charts need.
-QT_WARNING_DISABLE_DEPRECATED
-
 namespace VTLQtLib {
 
 void VTLQColumnChartImpl::onChildrenLoaded()
@@ -30,8 +27,8 @@ VTLQColumnChart::VTLQColumnChart(QWidget* parent)
 
 void VTLQColumnChart::attachAxes()
 {
-    m_chart->setAxisY(m_valueAxis, m_barSeries);
-    m_chart->setAxisX(m_categoryAxis, m_barSeries);
+    m_barSeries->attachAxis(m_valueAxis);
+    m_barSeries->attachAxis(m_categoryAxis);
 }
 
 } // namespace VTLQtLib

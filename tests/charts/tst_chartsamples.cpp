@@ -92,16 +92,19 @@ void TestChartSamples::samplesInDesignerMode()
     }
     QVERIFY(!VTLQTest::colourBounds(pie, kFirstSeriesColour, 2).isEmpty());
 
-    // Four bars of 3, 5, 2 and 4 on one baseline: their heights keep those ratios. The legend
-    // below the plot has a marker of the same colour.
+    // Four bars of 3, 5, 2 and 4 on one baseline: their heights keep those ratios, but for the
+    // few pixels that each bar's outline and the axis line cover alike (more in Qt 6's larger
+    // plot). The legend below the plot has a marker of the same colour.
     const QRect plot = w.columns()->chart()->plotArea().toAlignedRect();
     const QVector<int> heights = barHeights(VTLQTest::grab(w.columns()).copy(plot), kFirstSeriesColour);
     QCOMPARE(heights.size(), 4);
-    const double unit = heights.at(1) / 5.0;
+    const double unit = (heights.at(1) - heights.at(2)) / (5.0 - 2.0);
     QVERIFY(unit > 10);
+    const double covered = 5 * unit - heights.at(1);
+    QVERIFY2(covered > -1.5 && covered < 4, qPrintable(QString::number(covered)));
     const double samples[] = {3, 5, 2, 4};
     for (int i = 0; i < 4; ++i)
-        QVERIFY2(qAbs(heights.at(i) - samples[i] * unit) <= 1.5, qPrintable(QString::number(heights.at(i))));
+        QVERIFY2(qAbs(heights.at(i) + covered - samples[i] * unit) <= 1.5, qPrintable(QString::number(heights.at(i))));
 }
 
 QTEST_MAIN(TestChartSamples)

@@ -11,6 +11,7 @@
 #include "VTLQWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -46,6 +47,15 @@ void listControls(QWidget* window, std::FILE* out)
                            .arg(g.width())
                            .arg(g.height()));
     });
+}
+
+// The picture shows the controls as described, none under the pointer. Qt 6 tells the control
+// under the pointer that it entered as soon as the window shows, and the offscreen platform's
+// pointer starts at (10, 10); there it goes off the screen. A real pointer stays where it is.
+void movePointerOffTheScreen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QCursor::setPos(-100, -100);
 }
 
 QString absolutePath(const QString& path)
@@ -108,6 +118,7 @@ private:
         VTLQtLib::loadWindowDescription(&window, m_options.description);
         // Charts stay empty outside designer mode.
         showApplicationMaps(&window);
+        movePointerOffTheScreen();
         window.show();
         QCoreApplication::processEvents();
         if (m_options.size.isValid()) {
