@@ -4,6 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
+QT6_BUILD_DIR="${QT6_BUILD_DIR:-$ROOT/build-qt6}"
 
 # What building and running the program needs, then what the tests, benchmarks, the Qt 6
 # build, the sanitizer build and packaging add.
@@ -13,8 +14,11 @@ RUN_PACKAGES=(
   libjsoncpp-dev libminizip-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick
 )
+# Debian's qt6-charts-dev lacks its dependency on libqt6opengl6-dev, which Qt6Charts' CMake
+# package needs.
 PACKAGES=(
   "${RUN_PACKAGES[@]}" python3 qttools5-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-5compat-dev libqt6opengl6-dev
   clang libclang-rt-dev clang-format
 )
 
@@ -47,6 +51,12 @@ configure() {
 build_all() {
   configure
   cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+# The same tree against Qt 6 (build-qt6/).
+build_qt6() {
+  cmake -S "$ROOT" -B "$QT6_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOPTRA_QT_MAJOR=6 >/dev/null
+  cmake --build "$QT6_BUILD_DIR" -j"$(nproc)"
 }
 
 # The program and its resource package, nothing else.
