@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QListView>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
@@ -82,7 +83,7 @@ QSize VTLQItemViewSkin::itemSize(const QSize& toolkitHint, const QStyleOptionVie
 {
     switch (itemViewRule(kind).itemSize) {
     case Rule::ToolkitWidth: return QSize(toolkitHint.width(), effectiveItemHeight());
-    case Rule::OptionWidth: return QSize(option.rect.width(), effectiveItemHeight());
+    case Rule::OptionWidth: return QSize(offeredItemWidth(option), effectiveItemHeight());
     default: return toolkitHint;
     }
 }
@@ -99,6 +100,13 @@ QString firstRoleValue(const QModelIndex& index)
         return QString();
     const QMap<int, QVariant> data = model->itemData(index);
     return data.isEmpty() ? QString() : data.first().toString();
+}
+
+int offeredItemWidth(const QStyleOptionViewItem& option)
+{
+    const auto* view = qobject_cast<const QListView*>(option.widget);
+    const int offered = option.rect.width();
+    return view ? qMin(offered, view->viewport()->width() - 2 * view->spacing()) : offered;
 }
 
 } // namespace VTLQtLib

@@ -73,4 +73,9 @@ private:
 // string; empty without a model or data.
 QString firstRoleValue(const QModelIndex& index);
 
+// The width a view offers each item in list mode: the option's rect, in a list view no wider
+// than its viewport less the spacing on both sides. Qt 5 lays an item that wide whatever its
+// hint; Qt 6 takes a wider hint as the contents' width, which scrolls sideways.
+int offeredItemWidth(const QStyleOptionViewItem& option);
+
 } // namespace VTLQtLib

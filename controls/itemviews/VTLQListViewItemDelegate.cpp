@@ -107,7 +107,7 @@ QSize VTLQListViewItemDelegate::sizeHint(const QStyleOptionViewItem& option, con
     const int height = impl->skin.effectiveItemHeight();
     if (m_view->viewMode() == QListView::IconMode)
         return QSize(impl->itemWidth == 0 ? 20 : impl->itemWidth, height);
-    return QSize(option.rect.width(), height);
+    return QSize(offeredItemWidth(option), height);
 }
 
 int VTLQListViewItemDelegate::controlAt(int row, const QPoint& pos) const
