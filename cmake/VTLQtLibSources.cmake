@@ -8,7 +8,7 @@ set(VTLQ_RESOURCES_SOURCES
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
   resources/VTLQResourceManager.cpp
-  resources/VTLQStyleSheetReader.cpp
+  resources/VTLQStyleSheet.cpp
   resources/VTLQStyles.cpp
   resources/VTLQTextDecoding.cpp
   resources/VTLQLimits.h
