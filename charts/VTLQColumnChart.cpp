@@ -1,7 +1,7 @@
 #include "VTLQColumnChart.h"
 
 #include "VTLQChartSamples.h"
-#include "VTLQLibrary.h"
+#include "VTLQDesignerMode.h"
 
 // QChart::setAxisX/setAxisY bind an axis to one series, which is what the charts need.
 QT_WARNING_DISABLE_DEPRECATED

@@ -1,7 +1,7 @@
 #include "VTLQPieChart.h"
 
 #include "VTLQChartSamples.h"
-#include "VTLQLibrary.h"
+#include "VTLQDesignerMode.h"
 
 namespace VTLQtLib {
 

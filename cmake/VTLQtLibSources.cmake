@@ -20,6 +20,7 @@ set(VTLQ_RUNTIME_SOURCES
   runtime/VTLQControlBase.cpp
   runtime/VTLQControlBaseImpl.cpp
   runtime/VTLQControlRegistry.cpp
+  runtime/VTLQDesignerMode.cpp
   runtime/VTLQDescriptionLoader.cpp
   runtime/VTLQPartStates.cpp
   runtime/VTLQPlatform.cpp

@@ -1,7 +1,7 @@
 #include "VTLQMenuBar.h"
 
 #include "VTLQControlDefinitions.h"
-#include "VTLQLibrary.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQPainting.h"
 
 #include <QAction>

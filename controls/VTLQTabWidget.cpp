@@ -1,8 +1,8 @@
 #include "VTLQTabWidget.h"
 
 #include "VTLQControlDefinitions.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQJson.h"
-#include "VTLQLibrary.h"
 #include "VTLQPainting.h"
 #include "VTLQTextDecoding.h"
 

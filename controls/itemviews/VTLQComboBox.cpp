@@ -2,9 +2,9 @@
 
 #include "VTLQComboList.h"
 #include "VTLQControlDefinitions.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQItemViewSamples.h"
 #include "VTLQJson.h"
-#include "VTLQLibrary.h"
 #include "VTLQPainting.h"
 
 namespace VTLQtLib {

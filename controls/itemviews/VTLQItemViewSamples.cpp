@@ -1,7 +1,6 @@
 #include "VTLQItemViewSamples.h"
 
 #include "VTLQJson.h"
-#include "VTLQLibrary.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "VTLQList.h"
 
 #include "VTLQControlDefinitions.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQItemDelegate.h"
 #include "VTLQItemViewSamples.h"
 #include "VTLQJson.h"
-#include "VTLQLibrary.h"
 
 namespace VTLQtLib {
 

@@ -3,9 +3,9 @@
 #include "VTLQBlankHeader.h"
 #include "VTLQControlDefinitions.h"
 #include "VTLQCornerWidget.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQItemDelegate.h"
 #include "VTLQItemViewSamples.h"
-#include "VTLQLibrary.h"
 #include "VTLQPainting.h"
 
 namespace VTLQtLib {
