@@ -1,5 +1,4 @@
-// Reading "style.json" into the resource manager's two style tables.
-#include "VTLQResourceManager.h"
+#include "VTLQStyleSheet.h"
 
 #include "VTLQColourParsing.h"
 #include "VTLQJson.h"
@@ -90,25 +89,30 @@ VTLQFontStyle readFontStyle(const Json::Value& definition)
 
 } // namespace
 
-void VTLQResourceManager::loadStyles(const Json::Value& styles)
+void VTLQStyleSheet::load(const Json::Value& styles, QVector<VTLQIgnoredStyle>& ignored)
 {
     if (styles.isArray()) {
         for (Json::ArrayIndex i = 0; i < styles.size(); ++i)
-            readStyleDefinition(styles[i], QStringLiteral("style[%1]").arg(i));
+            readDefinition(styles[i], QStringLiteral("style[%1]").arg(i), ignored);
     } else if (styles.isObject()) {
         for (const std::string& key : styles.getMemberNames())
-            readStyleDefinition(styles[key], QStringLiteral("style.%1").arg(QString::fromStdString(key)));
+            readDefinition(styles[key], QStringLiteral("style.%1").arg(QString::fromStdString(key)), ignored);
     } else {
-        m_report.ignoredStyles.push_back(
+        ignored.push_back(
             {QStringLiteral("style"), QString(), QStringLiteral("neither an array nor an object: no styles read")});
     }
 }
 
-void VTLQResourceManager::readStyleDefinition(const Json::Value& definition, const QString& path)
+void VTLQStyleSheet::clear()
 {
-    auto ignore = [&](const QString& name, const QString& reason) {
-        m_report.ignoredStyles.push_back({path, name, reason});
-    };
+    m_imageStyles.clear();
+    m_fontStyles.clear();
+}
+
+void VTLQStyleSheet::readDefinition(const Json::Value& definition, const QString& path,
+                                    QVector<VTLQIgnoredStyle>& ignored)
+{
+    auto ignore = [&](const QString& name, const QString& reason) { ignored.push_back({path, name, reason}); };
     QString name;
     jsonReadUtf8(definition, "name", name);
     if (!definition.isObject())
@@ -132,7 +136,7 @@ void VTLQResourceManager::readStyleDefinition(const Json::Value& definition, con
     }
 }
 
-bool VTLQResourceManager::findImageStyle(const QString& name, VTLQImageStyle& out) const
+bool VTLQStyleSheet::findImageStyle(const QString& name, VTLQImageStyle& out) const
 {
     if (name == QLatin1String("empty") || name == QLatin1String("emptyRect")) {
         out.draw = false;
@@ -146,7 +150,7 @@ bool VTLQResourceManager::findImageStyle(const QString& name, VTLQImageStyle& ou
     return true;
 }
 
-bool VTLQResourceManager::findFontStyle(const QString& name, VTLQFontStyle& out) const
+bool VTLQStyleSheet::findFontStyle(const QString& name, VTLQFontStyle& out) const
 {
     const auto found = m_fontStyles.constFind(name);
     if (found == m_fontStyles.constEnd())

@@ -277,17 +277,17 @@ private:
             wantsImage = wantsImage || (row.matches(slot) && row.images);
             wantsFont = wantsFont || (row.matches(slot) && row.fonts);
         }
-        const VTLQResourceManager& resources = VTLQResourceManager::instance();
+        const VTLQStyleSheet& sheet = VTLQResourceManager::instance().styleSheet();
         VTLQImageStyle image;
         VTLQFontStyle font;
-        if (wantsImage && !resources.findImageStyle(name, image))
+        if (wantsImage && !sheet.findImageStyle(name, image))
             add(kError, entry[0], path + QStringLiteral("[0]"),
-                undefinedStyle(name, QStringLiteral("image"), resources.imageStyles().keys(),
-                               resources.fontStyles().contains(name) ? QStringLiteral("a font style") : QString()));
-        else if (wantsFont && !wantsImage && !resources.findFontStyle(name, font))
+                undefinedStyle(name, QStringLiteral("image"), sheet.imageStyles().keys(),
+                               sheet.fontStyles().contains(name) ? QStringLiteral("a font style") : QString()));
+        else if (wantsFont && !wantsImage && !sheet.findFontStyle(name, font))
             add(kError, entry[0], path + QStringLiteral("[0]"),
-                undefinedStyle(name, QStringLiteral("font"), resources.fontStyles().keys(),
-                               resources.imageStyles().contains(name) ? QStringLiteral("an image style") : QString()));
+                undefinedStyle(name, QStringLiteral("font"), sheet.fontStyles().keys(),
+                               sheet.imageStyles().contains(name) ? QStringLiteral("an image style") : QString()));
     }
 
     // `kind` is "image" or "font"; `otherKind` names what the name is instead, when anything.
