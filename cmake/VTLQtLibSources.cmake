@@ -4,6 +4,7 @@
 set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
   resources/VTLQJson.cpp
+  resources/VTLQKeyTable.cpp
   resources/VTLQNinePatchCache.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp

@@ -94,9 +94,9 @@ void VTLQEditorSkinImpl::textChanged()
         widget->update();
 }
 
-VTLQAttributeTable VTLQEditorSkinImpl::withMarginAttributes(VTLQAttributeTable keys)
+VTLQKeyTable VTLQEditorSkinImpl::withMarginAttributes(VTLQKeyTable keys)
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     keys.insert(keys.end(), {Key::integer("leftMargin", leftMargin), Key::integer("rightMargin", rightMargin),
                              Key::integer("topMargin", topMargin), Key::integer("bottomMargin", bottomMargin)});
     return keys;

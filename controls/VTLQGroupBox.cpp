@@ -43,18 +43,13 @@ VTLQStyleSlotTable VTLQGroupBoxImpl::styleSlots()
     return {VTLQStyleSlot::single(2, titleFont)};
 }
 
-VTLQAttributeTable VTLQGroupBoxImpl::attributes()
+VTLQKeyTable VTLQGroupBoxImpl::attributes()
 {
-    auto inset = [this](const Json::Value& value) {
-        bool flag = true;
-        if (jsonToBool(value, flag))
-            bottomInset = flag ? 1 : 0;
-    };
     return {
-        VTLQAttributeKey::text("text", title),
-        {"size", inset},
-        {"color", [this](const Json::Value& value) { readFrameColour(value, frameColour); }},
-        VTLQAttributeKey::boolean("showText", showText),
+        VTLQKey::text("text", title),
+        VTLQKey::booleanWith("size", [this](bool inset) { bottomInset = inset ? 1 : 0; }),
+        {"color", VTLQJsonKind::Colour, [this](const Json::Value& value) { readFrameColour(value, frameColour); }},
+        VTLQKey::boolean("showText", showText),
     };
 }
 

@@ -11,9 +11,9 @@ template class VTLQControl<QWidget, VTLQImageImpl>;
 
 VTLQImageImpl::VTLQImageImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
-VTLQAttributeTable VTLQImageImpl::attributes()
+VTLQKeyTable VTLQImageImpl::attributes()
 {
-    return {VTLQAttributeKey::utf8("path", path), VTLQAttributeKey::boolean("fill", fill)};
+    return {VTLQKey::utf8("path", path), VTLQKey::boolean("fill", fill)};
 }
 
 void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)

@@ -20,9 +20,9 @@ VTLQStyleSlotTable VTLQLabelImpl::styleSlots()
     return {VTLQStyleSlot::single(0, fontStyle)};
 }
 
-VTLQAttributeTable VTLQLabelImpl::attributes()
+VTLQKeyTable VTLQLabelImpl::attributes()
 {
-    return {VTLQAttributeKey::textWith("text", [this](const QString& text) {
+    return {VTLQKey::textWith("text", [this](const QString& text) {
         fullText = text;
         owner()->setText(fullText);
     })};

@@ -49,19 +49,18 @@ QString letterShortcut(const QKeyEvent* event)
 
 VTLQLineEditImpl::VTLQLineEditImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
-VTLQAttributeTable VTLQLineEditImpl::attributes()
+VTLQKeyTable VTLQLineEditImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
-    auto password = [this](const Json::Value& value) {
-        bool hidden = false;
-        if (jsonToBool(value, hidden) && hidden) {
+    using Key = VTLQKey;
+    auto password = [this](bool hidden) {
+        if (hidden) {
             owner()->setContextMenuPolicy(Qt::NoContextMenu);
             owner()->setEchoMode(QLineEdit::Password);
         }
     };
     return withMarginAttributes({
         Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
-        {"ispassord", password},
+        Key::booleanWith("ispassord", password),
         Key::text("tip", tip),
         Key::boolean("shortcut", shortcutMode),
     });

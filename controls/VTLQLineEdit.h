@@ -13,7 +13,7 @@ class VTLQLineEditImpl : public VTLQControlImpl<QLineEdit, VTLQEditorSkinImpl> {
 public:
     explicit VTLQLineEditImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Handles a key press the toolkit must not see; false leaves it to the toolkit.
     bool takeKeyPress(QKeyEvent* event);
 

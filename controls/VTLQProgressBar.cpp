@@ -17,9 +17,9 @@ VTLQStyleSlotTable VTLQProgressBarImpl::styleSlots()
 }
 
 // The range and orientation stay the toolkit's: only code changes them.
-VTLQAttributeTable VTLQProgressBarImpl::attributes()
+VTLQKeyTable VTLQProgressBarImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return {Key::boolean("showText", showText),
             Key::integerWith("val", [this](int value) { owner()->setValue(value); })};
 }

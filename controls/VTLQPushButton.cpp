@@ -33,9 +33,9 @@ VTLQStyleSlotTable VTLQPushButtonImpl::styleSlots()
     return {VTLQStyleSlot::group(0, imageStyles), VTLQStyleSlot::group(4, fontStyles)};
 }
 
-VTLQAttributeTable VTLQPushButtonImpl::attributes()
+VTLQKeyTable VTLQPushButtonImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return {
         Key::boolean("hasIcon", hasIcon),
         Key::utf8("iconPath", iconPath),

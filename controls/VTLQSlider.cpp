@@ -30,16 +30,16 @@ VTLQStyleSlotTable VTLQSliderImpl::styleSlots()
 
 // Sizes come before the range, and the range before the position, so each step sees the
 // ones before it.
-VTLQAttributeTable VTLQSliderImpl::attributes()
+VTLQKeyTable VTLQSliderImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto orientation = [this](const Json::Value& value) {
         bool horizontal = true;
         jsonToBool(value, horizontal);
         owner()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
     };
     return {
-        {"isHor", orientation, true},
+        {"isHor", VTLQJsonKind::Boolean, orientation, true},
         Key::integer("thumbW", thumbW),
         Key::integer("thumbH", thumbH),
         Key::integer("channelSize", channelSize),

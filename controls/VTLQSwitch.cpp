@@ -18,14 +18,14 @@ namespace {
 constexpr int kDefaultKnobSide = 25;
 
 // A knob side, the default when the key is missing or not a number.
-VTLQAttributeKey knobSide(const char* key, std::function<void(int)> setter)
+VTLQKey knobSide(const char* key, std::function<void(int)> setter)
 {
     auto apply = [setter = std::move(setter)](const Json::Value& value) {
         int side = kDefaultKnobSide;
         jsonToInt(value, side);
         setter(side);
     };
-    return {key, std::move(apply), true};
+    return {key, VTLQJsonKind::Integer, std::move(apply), true};
 }
 
 } // namespace
@@ -43,14 +43,14 @@ VTLQStyleSlotTable VTLQSwitchImpl::styleSlots()
 }
 
 // A missing "rightText" repeats the left caption.
-VTLQAttributeTable VTLQSwitchImpl::attributes()
+VTLQKeyTable VTLQSwitchImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto readRightText = [this](const Json::Value& value) {
         rightText = value.isString() ? decodeText(value.asCString()) : leftText;
     };
     return {Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }),
-            {"rightText", readRightText, true},
+            {"rightText", VTLQJsonKind::Text, readRightText, true},
             knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }),
             knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }),
             Key::integer("speed", duration),

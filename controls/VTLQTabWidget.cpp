@@ -43,9 +43,9 @@ VTLQStyleSlotTable VTLQTabWidgetImpl::styleSlots()
             VTLQStyleSlot::group(5, itemTextStyles)};
 }
 
-VTLQAttributeTable VTLQTabWidgetImpl::attributes()
+VTLQKeyTable VTLQTabWidgetImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto readOrientation = [this](const Json::Value& value) {
         bool horizontal = true;
         jsonToBool(value, horizontal);
@@ -55,8 +55,9 @@ VTLQAttributeTable VTLQTabWidgetImpl::attributes()
         if (value.isArray())
             setItems(captionsOf(value));
     };
-    return {Key::integer("itemSize", itemSize), {"isHor", readOrientation, true}, Key::integer("itemSpace", itemSpace),
-            Key::flag("showText", showText),    Key::flag("hasIcon", hasIcon),    {"items", readItems}};
+    return {Key::integer("itemSize", itemSize),   {"isHor", VTLQJsonKind::Boolean, readOrientation, true},
+            Key::integer("itemSpace", itemSpace), Key::flag("showText", showText),
+            Key::flag("hasIcon", hasIcon),        {"items", VTLQJsonKind::Array, readItems}};
 }
 
 void VTLQTabWidgetImpl::onChildrenLoaded()

@@ -13,9 +13,9 @@ VTLQImageStyle hiddenStyle()
     return style;
 }
 
-VTLQAttributeKey alignment(const char* key, int& out, bool ignoreNegative)
+VTLQKey alignment(const char* key, int& out, bool ignoreNegative)
 {
-    return {key, [&out, ignoreNegative](const Json::Value& value) {
+    return {key, VTLQJsonKind::Integer, [&out, ignoreNegative](const Json::Value& value) {
                 int code = 0;
                 if (jsonToInt(value, code) && !(ignoreNegative && code == -1))
                     out = code;
@@ -30,9 +30,9 @@ VTLQToggleSkinImpl::VTLQToggleSkinImpl(QWidget* owner) : VTLQControlImpl(owner)
         states.fill(hiddenStyle());
 }
 
-VTLQAttributeTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
+VTLQKeyTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return {
         Key::utf8("iconPath", iconName),
         Key::utf8("hotIconPath", hoverIconName),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VTLQKeyTable.h"
 #include "VTLQStyles.h"
 
 #include <QMap>
@@ -30,6 +31,10 @@ public:
     // "empty" and "emptyRect" are found without a definition, as styles that draw nothing.
     bool findImageStyle(const QString& name, VTLQImageStyle& out) const;
     bool findFontStyle(const QString& name, VTLQFontStyle& out) const;
+
+    // The keys of an image and of a font style definition, read into `style`.
+    static VTLQKeyTable imageKeys(VTLQImageStyle& style);
+    static VTLQKeyTable fontKeys(VTLQFontStyle& style);
 
     const QMap<QString, VTLQImageStyle>& imageStyles() const { return m_imageStyles; }
     const QMap<QString, VTLQFontStyle>& fontStyles() const { return m_fontStyles; }

@@ -145,7 +145,7 @@ VTLQStyleSlotTable VTLQControlBaseImpl::styleSlots()
     return {};
 }
 
-VTLQAttributeTable VTLQControlBaseImpl::attributes()
+VTLQKeyTable VTLQControlBaseImpl::attributes()
 {
     return {};
 }

@@ -26,7 +26,7 @@ public:
     explicit VTLQListViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Takes the first container child as the hidden item template.
     void onChildrenLoaded() override;
 

@@ -22,18 +22,18 @@ QString readThrough(Reader reader, const QByteArray& element)
     QStringList calls;
     const auto takeInt = [&calls](int value) { calls << QString::number(value); };
     const auto takeString = [&calls](const QString& value) { calls << value; };
-    VTLQAttributeTable table;
+    VTLQKeyTable table;
     switch (reader) {
-    case Reader::Boolean: table = {VTLQAttributeKey::boolean("k", flag)}; break;
-    case Reader::Integer: table = {VTLQAttributeKey::integer("k", number)}; break;
-    case Reader::Flag: table = {VTLQAttributeKey::flag("k", flag)}; break;
-    case Reader::IntegerWith: table = {VTLQAttributeKey::integerWith("k", takeInt)}; break;
-    case Reader::Utf8: table = {VTLQAttributeKey::utf8("k", string)}; break;
-    case Reader::Utf8OrEmpty: table = {VTLQAttributeKey::utf8OrEmpty("k", string)}; break;
-    case Reader::Utf8With: table = {VTLQAttributeKey::utf8With("k", takeString)}; break;
-    case Reader::Text: table = {VTLQAttributeKey::text("k", string)}; break;
-    case Reader::TextWith: table = {VTLQAttributeKey::textWith("k", takeString)}; break;
-    case Reader::TextOrEmpty: table = {VTLQAttributeKey::textOrEmpty("k", takeString)}; break;
+    case Reader::Boolean: table = {VTLQKey::boolean("k", flag)}; break;
+    case Reader::Integer: table = {VTLQKey::integer("k", number)}; break;
+    case Reader::Flag: table = {VTLQKey::flag("k", flag)}; break;
+    case Reader::IntegerWith: table = {VTLQKey::integerWith("k", takeInt)}; break;
+    case Reader::Utf8: table = {VTLQKey::utf8("k", string)}; break;
+    case Reader::Utf8OrEmpty: table = {VTLQKey::utf8OrEmpty("k", string)}; break;
+    case Reader::Utf8With: table = {VTLQKey::utf8With("k", takeString)}; break;
+    case Reader::Text: table = {VTLQKey::text("k", string)}; break;
+    case Reader::TextWith: table = {VTLQKey::textWith("k", takeString)}; break;
+    case Reader::TextOrEmpty: table = {VTLQKey::textOrEmpty("k", takeString)}; break;
     }
     applyAttributes(VTLQTest::jsonFromText(element.constData()), table);
     switch (reader) {
@@ -120,10 +120,10 @@ void TestAttributes::tableOrderWinsOverMemberOrder()
 {
     QStringList applied;
     const auto record = [&applied](const char* key) {
-        return VTLQAttributeKey::integerWith(
+        return VTLQKey::integerWith(
             key, [&applied, key](int value) { applied << QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value); });
     };
-    const VTLQAttributeTable table = {record("max"), record("min"), record("value")};
+    const VTLQKeyTable table = {record("max"), record("min"), record("value")};
     QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"value": 5, "min": 1, "max": 9}})"), table));
     QCOMPARE(applied, QStringList({"max=9", "min=1", "value=5"}));
 }

@@ -93,7 +93,7 @@ ControlTables tablesOf(const std::string& type)
     if (!control || !control->impl())
         return tables;
     tables.styleSlots = control->impl()->styleSlots();
-    for (const VTLQAttributeKey& row : control->impl()->attributes())
+    for (const VTLQKey& row : control->impl()->attributes())
         tables.attributeKeys << QString::fromLatin1(row.key);
     const QAccessibleInterface* accessible = accessibleOf(widget.get());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
