@@ -80,7 +80,9 @@ VTLQStyleSlotTable VTLQContainerImpl::styleSlots()
 VTLQKeyTable VTLQContainerImpl::attributes()
 {
     auto arrangement = [this](int kind) { childLayout = kind < Row || kind > ColumnFlow ? NoArrangement : kind; };
-    return {VTLQKey::integerWith("childLayout", arrangement), VTLQKey::integer("space", space)};
+    return {VTLQKey::integerWith("childLayout", arrangement)
+                .described("", "how children are arranged; out of range, not at all"),
+            VTLQKey::integer("space", space).described("0", "gap between arranged children")};
 }
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)

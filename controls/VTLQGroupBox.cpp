@@ -46,10 +46,12 @@ VTLQStyleSlotTable VTLQGroupBoxImpl::styleSlots()
 VTLQKeyTable VTLQGroupBoxImpl::attributes()
 {
     return {
-        VTLQKey::text("text", title),
-        VTLQKey::booleanWith("size", [this](bool inset) { bottomInset = inset ? 1 : 0; }),
-        {"color", VTLQJsonKind::Colour, [this](const Json::Value& value) { readFrameColour(value, frameColour); }},
-        VTLQKey::boolean("showText", showText),
+        VTLQKey::text("text", title).described("", "title"),
+        VTLQKey::booleanWith("size", [this](bool inset) { bottomInset = inset ? 1 : 0; })
+            .described("true", "the frame stops one pixel above the bottom"),
+        {"color", VTLQJsonKind::Colour, [this](const Json::Value& value) { readFrameColour(value, frameColour); },
+         false, "000000", "frame colour, RRGGBB text or an RGB integer"},
+        VTLQKey::boolean("showText", showText).described("true", "the title is drawn"),
     };
 }
 

@@ -13,7 +13,8 @@ VTLQImageImpl::VTLQImageImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
 VTLQKeyTable VTLQImageImpl::attributes()
 {
-    return {VTLQKey::utf8("path", path), VTLQKey::boolean("fill", fill)};
+    return {VTLQKey::utf8("path", path).described("", "image shown"),
+            VTLQKey::boolean("fill", fill).described("true", "the image is scaled to the control")};
 }
 
 void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)

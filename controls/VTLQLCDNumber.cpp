@@ -46,9 +46,10 @@ VTLQKeyTable VTLQLCDNumberImpl::attributes()
         if (value.isString())
             owner()->display(QString::fromStdString(value.asString()));
     };
-    return {VTLQKey::integerWith("digitCount", readDigitCount),
-            {"color", VTLQJsonKind::Integer, [this](const Json::Value& value) { readDigitColour(value, digitColour); }},
-            {"text", VTLQJsonKind::Text, readText}};
+    return {VTLQKey::integerWith("digitCount", readDigitCount).described("", "digits shown"),
+            {"color", VTLQJsonKind::Integer, [this](const Json::Value& value) { readDigitColour(value, digitColour); },
+             false, "", "digit colour, an RGB integer"},
+            {"text", VTLQJsonKind::Text, readText, false, "", "text shown"}};
 }
 
 void VTLQLCDNumberImpl::draw(QPainter* painter, const QRect& rect)

@@ -23,9 +23,9 @@ VTLQStyleSlotTable VTLQLabelImpl::styleSlots()
 VTLQKeyTable VTLQLabelImpl::attributes()
 {
     return {VTLQKey::textWith("text", [this](const QString& text) {
-        fullText = text;
-        owner()->setText(fullText);
-    })};
+                fullText = text;
+                owner()->setText(fullText);
+            }).described("", "text")};
 }
 
 void VTLQLabelImpl::draw(QPainter* painter, const QRect& rect)

@@ -43,7 +43,9 @@ VTLQStyleSlotTable VTLQLabelExImpl::styleSlots()
 
 VTLQKeyTable VTLQLabelExImpl::attributes()
 {
-    return {VTLQKey::textWith("text", [this](const QString& text) { document.setPlainText(text); })};
+    return {VTLQKey::textWith("text", [this](const QString& text) {
+                document.setPlainText(text);
+            }).described("", "text, wrapped")};
 }
 
 void VTLQLabelExImpl::elementRead()

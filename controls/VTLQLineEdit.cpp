@@ -59,10 +59,10 @@ VTLQKeyTable VTLQLineEditImpl::attributes()
         }
     };
     return withMarginAttributes({
-        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
-        Key::booleanWith("ispassord", password),
-        Key::text("tip", tip),
-        Key::boolean("shortcut", shortcutMode),
+        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }).described("", "initial text"),
+        Key::booleanWith("ispassord", password).described("false", "the text is hidden as a password"),
+        Key::text("tip", tip).described("", "hint shown while the editor is empty"),
+        Key::boolean("shortcut", shortcutMode).described("false", "the editor records a key sequence"),
     });
 }
 

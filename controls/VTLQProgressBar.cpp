@@ -20,8 +20,8 @@ VTLQStyleSlotTable VTLQProgressBarImpl::styleSlots()
 VTLQKeyTable VTLQProgressBarImpl::attributes()
 {
     using Key = VTLQKey;
-    return {Key::boolean("showText", showText),
-            Key::integerWith("val", [this](int value) { owner()->setValue(value); })};
+    return {Key::boolean("showText", showText).described("false", "the percentage is drawn"),
+            Key::integerWith("val", [this](int value) { owner()->setValue(value); }).described("", "value")};
 }
 
 QRect VTLQProgressBarImpl::fillRect(const QRect& rect) const

@@ -49,13 +49,14 @@ VTLQKeyTable VTLQSwitchImpl::attributes()
     auto readRightText = [this](const Json::Value& value) {
         rightText = value.isString() ? decodeText(value.asCString()) : leftText;
     };
-    return {Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }),
-            {"rightText", VTLQJsonKind::Text, readRightText, true},
-            knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }),
-            knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }),
-            Key::integer("speed", duration),
-            Key::flag("on", on),
-            Key::integer("margin", margin)};
+    return {
+        Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }).described("", "text while on"),
+        {"rightText", VTLQJsonKind::Text, readRightText, true, "the text while on", "text while off"},
+        knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }).described("25", "knob width"),
+        knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }).described("25", "knob height"),
+        Key::integer("speed", duration).described("300", "milliseconds a slide takes"),
+        Key::flag("on", on).described("1", "on: the knob at the right end"),
+        Key::integer("margin", margin).described("2", "space around the knob")};
 }
 
 QString VTLQSwitchImpl::caption() const

@@ -39,9 +39,9 @@ VTLQKeyTable VTLQComboBoxImpl::attributes()
         if (value.isString())
             arrowIcons.fill(QString::fromStdString(value.asString()));
     };
-    return {VTLQKey::textWith("text", appendCurrent),
-            {"btnIcon", VTLQJsonKind::Text, allIcons},
-            VTLQKey::utf8("btnHotIcon", arrowIcons[Hover])};
+    return {VTLQKey::textWith("text", appendCurrent).described("", "an item added and made current"),
+            {"btnIcon", VTLQJsonKind::Text, allIcons, false, "", "arrow icon in every state"},
+            VTLQKey::utf8("btnHotIcon", arrowIcons[Hover]).described("", "arrow icon under the pointer")};
 }
 
 void VTLQComboBoxImpl::draw(QPainter* painter, const QRect& rect)

@@ -14,9 +14,9 @@ VTLQListImpl::VTLQListImpl(QWidget* owner) : VTLQControlImpl(owner, VTLQItemView
 
 VTLQKeyTable VTLQListImpl::attributes()
 {
-    return {
-        {"multiselect", VTLQJsonKind::Boolean, [this](const Json::Value& value) { readMultiSelect(view(), value); }},
-        VTLQKey::integer("itemHeight", skin.itemHeight)};
+    return {{"multiselect", VTLQJsonKind::Boolean, [this](const Json::Value& value) { readMultiSelect(view(), value); },
+             false, "false", "several items can be selected"},
+            VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "row height")};
 }
 
 void VTLQListImpl::onChildrenLoaded()

@@ -25,8 +25,10 @@ VTLQKeyTable VTLQListViewImpl::attributes()
     QListView* view = owner();
     auto spacing = [view](int space) { view->setSpacing(space); };
     auto mode = [view](int iconMode) { view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode); };
-    return {VTLQKey::integer("itemHeight", skin.itemHeight), VTLQKey::integer("itemWidth", itemWidth),
-            VTLQKey::integerWith("spacing", spacing), VTLQKey::integerWith("itemMode", mode)};
+    return {VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "item height"),
+            VTLQKey::integer("itemWidth", itemWidth).described("20", "item width"),
+            VTLQKey::integerWith("spacing", spacing).described("0", "gap around items"),
+            VTLQKey::integerWith("itemMode", mode).described("0", "0 a list, else icons")};
 }
 
 void VTLQListViewImpl::onChildrenLoaded()
