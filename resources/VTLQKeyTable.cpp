@@ -86,6 +86,16 @@ void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
     }
 }
 
+bool readMember(const Json::Value* member, int& out)
+{
+    return member && jsonToInt(*member, out);
+}
+
+bool readMember(const Json::Value* member, bool& out)
+{
+    return member && jsonToBool(*member, out);
+}
+
 bool tableReadsKey(const VTLQKeyTable& table, const char* key)
 {
     return std::any_of(table.begin(), table.end(),

@@ -122,6 +122,10 @@ void applyKeys(const Json::Value& object, const VTLQKeyTable& table);
 // The members of `object` named by the rows of `table` into found[0 .. table.size() - 1], null
 // where there is none (or no object): one pass over the members.
 void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
+// A member found by findKeys, for rows that the table's owner reads: false when it is missing
+// (null) or not of the target's kind, leaving `out` as it was.
+bool readMember(const Json::Value* member, int& out);
+bool readMember(const Json::Value* member, bool& out);
 // True when `table` lists `key`.
 bool tableReadsKey(const VTLQKeyTable& table, const char* key);
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace VTLQtLib {
 
@@ -56,19 +55,9 @@ Members<N> findMembers(const Json::Value& object, const VTLQKeyTable& table)
     return found;
 }
 
-bool readInt(const Json::Value* member, int& out)
-{
-    return member && jsonToInt(*member, out);
-}
-
-bool readBool(const Json::Value* member, bool& out)
-{
-    return member && jsonToBool(*member, out);
-}
-
 void readCoordinate(const Json::Value* member, int& out)
 {
-    if (readInt(member, out))
+    if (readMember(member, out))
         out = clampCoordinate(out);
 }
 
@@ -114,7 +103,7 @@ bool layoutPlaces(const Json::Value* layout, const Json::Value* layoutType, cons
     int kind = VTLQControlBase::FixedLayout;
     if (layout) {
         kind = VTLQControlBase::AnchorLayout;
-        readInt(layoutType, kind);
+        readMember(layoutType, kind);
     }
     return kind == VTLQControlBase::AnchorLayout || kind == VTLQControlBase::MarginLayout ||
            kind == VTLQControlBase::FixedLayout;
@@ -194,9 +183,9 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
     if (layoutPlaces(layout, layoutMembers[TypeKey], widget))
         widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
-    if (readBool(members[VisibilityKey], flag))
+    if (readMember(members[VisibilityKey], flag))
         widget->setVisible(flag);
-    if (readBool(members[EnableKey], flag))
+    if (readMember(members[EnableKey], flag))
         widget->setEnabled(flag);
     if (layout) {
         readLayout(members, layoutMembers);
@@ -217,7 +206,7 @@ void VTLQControlBase::readLayout(const Json::Value& element)
 void VTLQControlBase::readLayout(const ElementMembers& element, const LayoutMembers& layout)
 {
     layoutKind = AnchorLayout;
-    readInt(layout[TypeKey], layoutKind);
+    readMember(layout[TypeKey], layoutKind);
     switch (layoutKind) {
     case AnchorLayout: readAnchorLayout(element, layout); break;
     case MarginLayout:
@@ -244,11 +233,11 @@ void VTLQControlBase::readAnchorLayout(const ElementMembers& element, const Layo
         readCoordinate(layout[BKey], params[HOrB]);
         params[HType] = 1;
     }
-    readInt(layout[HorKey], params[Hor]);
-    readInt(layout[VerKey], params[Ver]);
+    readMember(layout[HorKey], params[Hor]);
+    readMember(layout[VerKey], params[Ver]);
     // Read last: an explicit size type overrides what "r" and "b" set.
-    readInt(layout[WTypeKey], params[WType]);
-    readInt(layout[HTypeKey], params[HType]);
+    readMember(layout[WTypeKey], params[WType]);
+    readMember(layout[HTypeKey], params[HType]);
 }
 
 void VTLQControlBase::setLayout(int kind, const int* values, int count)

@@ -38,21 +38,11 @@ enum WindowKey {
     WindowKeys
 };
 
-bool readInt(const Json::Value* member, int& out)
-{
-    return member && jsonToInt(*member, out);
-}
-
-bool readBool(const Json::Value* member, bool& out)
-{
-    return member && jsonToBool(*member, out);
-}
-
 template <class Window>
 void applyWindowExtent(const Json::Value* member, VTLQWindow* window, void (Window::*set)(int))
 {
     int extent = 0;
-    if (readInt(member, extent) && extent >= 0 && extent <= kMaxWindowExtent)
+    if (readMember(member, extent) && extent >= 0 && extent <= kMaxWindowExtent)
         (window->*set)(extent);
 }
 
@@ -63,21 +53,21 @@ void applyRootKeys(const Json::Value& root, VTLQWindow* window)
     applyWindowExtent(members[WidthKey], window, &QWidget::setFixedWidth);
     applyWindowExtent(members[HeightKey], window, &QWidget::setFixedHeight);
     bool flag = false;
-    if (readBool(members[TransKey], flag) && flag) {
+    if (readMember(members[TransKey], flag) && flag) {
         window->setWindowFlag(Qt::FramelessWindowHint, true);
         window->setAttribute(Qt::WA_TranslucentBackground, true);
     }
     window->setWindowFlag(Qt::FramelessWindowHint, true);
-    if (readBool(members[DragKey], flag))
+    if (readMember(members[DragKey], flag))
         window->setDragEnabled(flag);
-    if (readBool(members[ResizeKey], flag))
+    if (readMember(members[ResizeKey], flag))
         window->setResizeEnabled(flag);
     int size = 0;
-    if (readInt(members[MinHeightKey], size))
+    if (readMember(members[MinHeightKey], size))
         window->setMinimumResizeHeight(size);
-    if (readInt(members[MinWidthKey], size))
+    if (readMember(members[MinWidthKey], size))
         window->setMinimumResizeWidth(size);
-    if (readBool(members[OnlyDragCaptionKey], flag))
+    if (readMember(members[OnlyDragCaptionKey], flag))
         window->setOnlyDragCaption(flag);
     applyWindowExtent(members[CaptionHeightKey], window, &VTLQWindow::setCaptionHeight);
 }
