@@ -3,6 +3,7 @@
 
 set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
+  resources/VTLQFolderPackage.cpp
   resources/VTLQJson.cpp
   resources/VTLQKeyTable.cpp
   resources/VTLQNinePatchCache.cpp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQKeyTable.h"
 
 #include <QString>
@@ -17,7 +19,7 @@ class VTLQScrollBar;
 
 // How a scrollable control turns the thickness and "size" of its scroll bar sub-objects
 // into style sheets on its bars.
-struct VTLQScrollBarHostRule {
+struct VTLQTLIB_EXPORT VTLQScrollBarHostRule {
     enum ThicknessSheet {
         BarsAndArrows, // bar thickness and arrow-button width
         BarsOnly,
@@ -49,7 +51,7 @@ constexpr VTLQScrollBarHostRule kListViewScrollBars{VTLQScrollBarHostRule::BarsO
                                                     true};
 
 // The two skinned bars a scrollable control owns, and what its sub-objects left behind.
-struct VTLQScrollBarPair {
+struct VTLQTLIB_EXPORT VTLQScrollBarPair {
     VTLQScrollBar* horizontalBar = nullptr;
     VTLQScrollBar* verticalBar = nullptr;
     int arrowSize = 23; // the last "size" given, for hosts that keep it

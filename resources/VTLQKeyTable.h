@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQJson.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ enum class VTLQJsonKind { Boolean, Integer, Text, Colour, Array, Object };
 // One key of a JSON object: its name, the kind of value its reader takes, and what reading it
 // does. Values of the wrong kind are passed over by the readers below, leaving the target as
 // it was. The default and meaning are for people and tools; they cost no allocation.
-struct VTLQKey {
+struct VTLQTLIB_EXPORT VTLQKey {
     const char* key;
     VTLQJsonKind kind;
     // Empty for a key that the table's owner reads itself, by the row's place in the table.
@@ -118,15 +120,15 @@ using VTLQKeyTable = std::vector<VTLQKey>;
 
 // Applies the members of `object` through `table`, in the table's order whatever the order of
 // the members; rows without a reader are left to the table's owner.
-void applyKeys(const Json::Value& object, const VTLQKeyTable& table);
+VTLQTLIB_EXPORT void applyKeys(const Json::Value& object, const VTLQKeyTable& table);
 // The members of `object` named by the rows of `table` into found[0 .. table.size() - 1], null
 // where there is none (or no object): one pass over the members.
-void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
+VTLQTLIB_EXPORT void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
 // A member found by findKeys, for rows that the table's owner reads: false when it is missing
 // (null) or not of the target's kind, leaving `out` as it was.
-bool readMember(const Json::Value* member, int& out);
-bool readMember(const Json::Value* member, bool& out);
+VTLQTLIB_EXPORT bool readMember(const Json::Value* member, int& out);
+VTLQTLIB_EXPORT bool readMember(const Json::Value* member, bool& out);
 // True when `table` lists `key`.
-bool tableReadsKey(const VTLQKeyTable& table, const char* key);
+VTLQTLIB_EXPORT bool tableReadsKey(const VTLQKeyTable& table, const char* key);
 
 } // namespace VTLQtLib

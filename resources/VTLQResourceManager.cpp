@@ -1,5 +1,6 @@
 #include "VTLQResourceManager.h"
 
+#include "VTLQFolderPackage_p.h"
 #include "VTLQJson.h"
 #include "VTLQPackageReader.h"
 #include "VTLQPainting.h"
@@ -132,6 +133,11 @@ bool VTLQResourceManager::loadPackageData(const QByteArray& archive, const QStri
     QString error;
     const bool opened = reader.openData(archive, &error);
     return readPackage(reader, opened, error);
+}
+
+bool VTLQResourceManager::loadFolder(const QString& folder)
+{
+    return loadPackageData(packFolder(folder), folder);
 }
 
 void VTLQResourceManager::unloadPackages()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQPackageReader.h"
 #include "VTLQStyleSheet.h"
 
@@ -27,7 +29,7 @@ namespace VTLQtLib {
 
 // What a package load left out, for tools that explain a package to people.
 // The library itself never reports anything.
-struct VTLQPackageReport {
+struct VTLQTLIB_EXPORT VTLQPackageReport {
     struct Entry {
         QString storedName;
         QString reason;
@@ -41,7 +43,7 @@ struct VTLQPackageReport {
 
 // The process-wide holder of the resource package's entries, the image cache and the
 // style sheet.
-class VTLQResourceManager {
+class VTLQTLIB_EXPORT VTLQResourceManager {
 public:
     // A loaded entry's bytes: a stored entry's lie in the package's own bytes, which the
     // manager keeps; an inflated (or damaged) entry's are in a buffer of its own.
@@ -67,6 +69,9 @@ public:
     bool loadPackage(const QString& fileName);
     // The same for archive bytes already in memory; `name` stands for the package in reports.
     bool loadPackageData(const QByteArray& archive, const QString& name);
+    // The same for a folder holding what a package holds (a skin's sources): every file
+    // below it is an entry, named by its path relative to the folder.
+    bool loadFolder(const QString& folder);
     // Forgets every package loaded so far with its entries, decoded images and styles, as
     // before the first load (a later load keeps what earlier ones loaded); the built-in images
     // are drawn again. For tools that load a changed skin again.

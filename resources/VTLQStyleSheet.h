@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQKeyTable.h"
 #include "VTLQStyles.h"
 
@@ -14,14 +16,14 @@ class Value;
 namespace VTLQtLib {
 
 // A definition of "style.json" that the style sheet passed over, and why.
-struct VTLQIgnoredStyle {
+struct VTLQTLIB_EXPORT VTLQIgnoredStyle {
     QString path; // JSON path of the definition in "style.json"
     QString name;
     QString reason;
 };
 
 // The image and font styles that "style.json" defines, by name.
-class VTLQStyleSheet {
+class VTLQTLIB_EXPORT VTLQStyleSheet {
 public:
     // Adds the definitions of the "style" value (an array or an object of definitions); those
     // it passes over go to `ignored`. A name defined before keeps its first definition.

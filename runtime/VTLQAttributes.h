@@ -1,10 +1,12 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQKeyTable.h"
 
 namespace VTLQtLib {
 
 // Applies the element's "attr" object through `table`; false when there is no such object.
-bool applyAttributes(const Json::Value& element, const VTLQKeyTable& table);
+VTLQTLIB_EXPORT bool applyAttributes(const Json::Value& element, const VTLQKeyTable& table);
 
 } // namespace VTLQtLib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQKeyTable.h"
 
 #include <array>
@@ -13,7 +15,7 @@ namespace VTLQtLib {
 
 // The layout record every control embeds, and the reader of the element keys common to
 // all controls.
-class VTLQControlBase {
+class VTLQTLIB_EXPORT VTLQControlBase {
 public:
     enum LayoutKind { NoLayout = -1, AnchorLayout = 0, MarginLayout = 1, ManualLayout = 2, FixedLayout = 3 };
 
@@ -51,6 +53,6 @@ private:
 };
 
 // Calls applyLayout on every direct child of `widget` that is a control.
-void applyLayoutToChildren(QWidget* widget);
+VTLQTLIB_EXPORT void applyLayoutToChildren(QWidget* widget);
 
 } // namespace VTLQtLib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQAttributes.h"
 #include "VTLQStyleSlots.h"
 #include "VTLQStyles.h"
@@ -29,7 +31,7 @@ class Value;
 namespace VTLQtLib {
 
 // One member of an element's "attr" object as loadProperties classified it.
-struct VTLQPropertyValue {
+struct VTLQTLIB_EXPORT VTLQPropertyValue {
     enum Kind { Bool, String, Int, UInt, Double, StringList };
     Kind kind = Bool;
     QVariant value; // bool, QString, int, uint, double or QStringList
@@ -60,7 +62,7 @@ enum class VTLQPaintTarget {
 // - kPaintTarget: where the skin of a scroll area paints, its viewport or its frame;
 // - kShowsDisabledLook: false for controls that never enter the Disabled state;
 // - kAccessibleRole: the role assistive technology hears, where Qt's interface does not fit.
-class VTLQControlBaseImpl : public QObject {
+class VTLQTLIB_EXPORT VTLQControlBaseImpl : public QObject {
     Q_OBJECT
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };

@@ -18,6 +18,9 @@ PACKAGES=(
   clang libclang-rt-dev clang-format
 )
 
+# The Qt 6 build of the tree.
+QT6_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev libqt6core5compat6-dev)
+
 # Installs those of the named packages (all of PACKAGES by default) that are missing.
 ensure_packages() {
   local wanted=("$@")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -12,7 +14,7 @@ class VTLQCheckBox;
 
 // The table's skin: cells by item state (the row under the pointer shows hover), skinned
 // header sections, and an optional check-mark column and header mark.
-class VTLQTableViewImpl : public VTLQControlImpl<QTableView, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQTableViewImpl : public VTLQControlImpl<QTableView, VTLQItemViewImpl> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardLeave;
 
@@ -49,7 +51,7 @@ private:
 };
 
 // A table of rows: whole rows are selected, the grid and the vertical header are hidden.
-class VTLQTableView : public VTLQControl<QTableView, VTLQTableViewImpl> {
+class VTLQTLIB_EXPORT VTLQTableView : public VTLQControl<QTableView, VTLQTableViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQTableView(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -8,7 +10,7 @@
 namespace VTLQtLib {
 
 // A tree painted from the item-view skin, with a hidden blank header and a fixed row height.
-class VTLQTreeViewImpl : public VTLQControlImpl<QTreeView, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQTreeViewImpl : public VTLQControlImpl<QTreeView, VTLQItemViewImpl> {
 public:
     explicit VTLQTreeViewImpl(QWidget* owner);
 
@@ -18,7 +20,7 @@ public:
     void onChildrenLoaded() override;
 };
 
-class VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
+class VTLQTLIB_EXPORT VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQTreeView(QWidget* parent = nullptr);

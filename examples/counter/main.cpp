@@ -53,8 +53,7 @@ int main(int argc, char** argv)
     parser.addOption({"render", "Render the window offscreen to FILE and check it.", "FILE"});
     parser.process(application);
 
-    VTLQtLib::VTLQControlRegistry::instance().registerType("counterbadge",
-                                                           VTLQtLib::controlTypeOf<CounterBadge>());
+    VTLQtLib::VTLQControlRegistry::instance().registerType("counterbadge", VTLQtLib::controlTypeOf<CounterBadge>());
     if (!VTLQtLib::VTLQResourceManager::instance().loadFolder(parser.value("skin"))) {
         std::fprintf(stderr, "counter: no skin in %s\n", qPrintable(parser.value("skin")));
         return 2;

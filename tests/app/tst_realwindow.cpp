@@ -229,6 +229,8 @@ void RealWindowTest::dashboardRespondsToTheMouse()
 void RealWindowTest::missingPackageIsReported()
 {
     // A copy of the program in a folder of its own: the build's has its package beside it.
+    if (QFile::exists(QStringLiteral(VTLQ_INSTALLED_PACKAGE)))
+        QSKIP("the program is installed on this machine: its installed package would be found");
     QTemporaryDir empty;
     const QString alone = empty.filePath(QStringLiteral("panoptra"));
     QVERIFY(QFile::copy(QStringLiteral(VTLQ_PANOPTRA), alone));
