@@ -136,6 +136,9 @@ else()
   set(VTLQTLIB_PC_REQUIRES_PRIVATE "")
   set(VTLQTLIB_PC_CFLAGS "-DVTLQTLIB_STATIC_DEFINE")
 endif()
+# Relocatable: the prefix is found from where the file lies.
+file(RELATIVE_PATH VTLQTLIB_PC_PREFIX_FROM_PCFILEDIR
+  ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 configure_file(cmake/VTLQtLib.pc.in ${CMAKE_BINARY_DIR}/${VTLQTLIB_PACKAGE}.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${VTLQTLIB_PACKAGE}.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
