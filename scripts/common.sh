@@ -17,6 +17,8 @@ PACKAGES=(
   "${RUN_PACKAGES[@]}" python3 qttools5-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
 )
+# What scripts/package adds to RUN_PACKAGES to build the Debian packages and check them.
+PACKAGING_PACKAGES=(dpkg-dev debhelper lintian)
 
 # Installs those of the named packages (all of PACKAGES by default) that are missing.
 ensure_packages() {
