@@ -4,11 +4,12 @@
 set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
   resources/VTLQJson.cpp
+  resources/VTLQKeyTable.cpp
   resources/VTLQNinePatchCache.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
   resources/VTLQResourceManager.cpp
-  resources/VTLQStyleSheetReader.cpp
+  resources/VTLQStyleSheet.cpp
   resources/VTLQStyles.cpp
   resources/VTLQTextDecoding.cpp
   resources/VTLQLimits.h

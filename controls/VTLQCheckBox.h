@@ -13,7 +13,7 @@ public:
     explicit VTLQCheckBoxImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     std::array<QString, 2> disabledIconNames; // unchecked, checked

@@ -19,7 +19,7 @@ public:
     explicit VTLQContainerImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     // Moves the child controls to their places for childLayout.
     void arrangeChildren();

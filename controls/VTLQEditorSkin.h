@@ -36,7 +36,7 @@ public:
     // Repaints the whole editor when the tip may have appeared or gone with the text.
     void textChanged();
     // `keys` followed by the "attr" keys of the margins around the text.
-    VTLQAttributeTable withMarginAttributes(VTLQAttributeTable keys);
+    VTLQKeyTable withMarginAttributes(VTLQKeyTable keys);
     // The margins read; 0 where "attr" did not give one.
     QMargins margins() const;
 

@@ -16,7 +16,7 @@ public:
 
     bool readElement(const Json::Value& element) override;
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
 

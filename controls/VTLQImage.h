@@ -15,7 +15,7 @@ public:
 
     explicit VTLQImageImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     bool fill = true;

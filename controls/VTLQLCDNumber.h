@@ -18,7 +18,7 @@ public:
     explicit VTLQLCDNumberImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Paints the background and gives the digits their colour in the active colour group.
     void draw(QPainter* painter, const QRect& rect) override;
 

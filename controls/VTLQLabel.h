@@ -17,7 +17,7 @@ public:
     explicit VTLQLabelImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // The text as the label shows it; the toolkit paints the label itself, this serves
     // where the label is drawn rather than shown (an item template).
     void draw(QPainter* painter, const QRect& rect) override;

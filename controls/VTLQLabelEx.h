@@ -32,7 +32,7 @@ public:
     explicit VTLQLabelExImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
     void onMousePress(QMouseEvent* event) override;

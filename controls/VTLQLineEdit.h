@@ -15,7 +15,7 @@ public:
 
     explicit VTLQLineEditImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Takes the keys a hidden text blocks, and every key in shortcut mode.
     bool takeKeyPress(QKeyEvent* event) override;
 

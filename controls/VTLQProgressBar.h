@@ -16,7 +16,7 @@ public:
     explicit VTLQProgressBarImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     // The filled part of `rect` for the current value.

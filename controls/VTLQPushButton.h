@@ -15,7 +15,7 @@ public:
     explicit VTLQPushButtonImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
 

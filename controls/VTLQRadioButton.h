@@ -17,7 +17,7 @@ public:
     explicit VTLQRadioButtonImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMouseRelease(QMouseEvent* event) override;
 

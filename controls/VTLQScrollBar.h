@@ -23,7 +23,7 @@ public:
 
     explicit VTLQScrollBarImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // The "style" slots of a scroll bar sub-object of a scrollable control.
     VTLQStyleSlotTable subObjectSlots();
     void draw(QPainter* painter, const QRect& rect) override;

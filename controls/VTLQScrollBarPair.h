@@ -1,6 +1,10 @@
 #pragma once
 
+#include "VTLQKeyTable.h"
+
 #include <QString>
+
+#include <optional>
 
 class QAbstractScrollArea;
 namespace Json {
@@ -61,6 +65,13 @@ struct VTLQScrollBarPair {
     void readSubObjects(const Json::Value& element, const VTLQScrollBarHostRule& rule);
     // The thickness style sheet of `rule` for `thickness`.
     QString thicknessSheet(const VTLQScrollBarHostRule& rule, int thickness) const;
+
+    // What a sub-object's "attr" says of the bar it describes; its icons are the bar's own keys.
+    struct SubObjectAttributes {
+        bool horizontal = false;
+        std::optional<int> size;
+    };
+    static VTLQKeyTable subObjectKeys(SubObjectAttributes& read);
 
 private:
     void readSubObject(const Json::Value& child, const VTLQScrollBarHostRule& rule);

@@ -21,7 +21,7 @@ public:
     explicit VTLQSliderImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onEnter(QEvent* event) override;
     void onLeave(QEvent* event) override;

@@ -25,7 +25,7 @@ public:
     explicit VTLQSwitchImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
     // The caption shown: the one on the side the knob has left.

@@ -26,7 +26,7 @@ public:
     explicit VTLQTabWidgetImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void onChildrenLoaded() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;

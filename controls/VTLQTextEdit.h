@@ -21,7 +21,7 @@ public:
 
     // The element, then its scroll bar sub-objects.
     bool readElement(const Json::Value& element) override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
 
     VTLQScrollBarPair scrollBars;
 

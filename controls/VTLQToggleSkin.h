@@ -17,7 +17,7 @@ public:
     explicit VTLQToggleSkinImpl(QWidget* owner);
 
     // "attr" keys both controls read; `ignoreNegativeAlignment` skips an alignment of -1.
-    VTLQAttributeTable toggleAttributes(bool ignoreNegativeAlignment);
+    VTLQKeyTable toggleAttributes(bool ignoreNegativeAlignment);
     bool isChecked() const;
     const VTLQImageStyle& background() const;
     const VTLQFontStyle& textStyle() const;

@@ -141,8 +141,7 @@ void VTLQResourceManager::unloadPackages()
     m_packageName.clear();
     m_images.clear();
     m_toldFailures.clear();
-    m_imageStyles.clear();
-    m_fontStyles.clear();
+    m_styleSheet.clear();
     m_loadedBytes = 0;
     m_report = VTLQPackageReport();
     createDefaultImages();
@@ -242,6 +241,11 @@ void VTLQResourceManager::readStyleSheet()
         return;
     }
     loadStyles(*styles);
+}
+
+void VTLQResourceManager::loadStyles(const Json::Value& styles)
+{
+    m_styleSheet.load(styles, m_report.ignoredStyles);
 }
 
 bool VTLQResourceManager::fileData(const QString& name, const char*& bytes, int& length) const

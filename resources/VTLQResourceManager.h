@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VTLQPackageReader.h"
-#include "VTLQStyles.h"
+#include "VTLQStyleSheet.h"
 
 #include <QImage>
 #include <QMap>
@@ -32,11 +32,7 @@ struct VTLQPackageReport {
         QString storedName;
         QString reason;
     };
-    struct Definition {
-        QString path; // JSON path of the definition in "style.json"
-        QString name;
-        QString reason;
-    };
+    using Definition = VTLQIgnoredStyle;
     QString failure; // why loadPackage returned false; empty when it returned true
     QVector<Entry> skippedEntries;
     QVector<Entry> damagedEntries; // loaded, but not all of their bytes could be extracted
@@ -44,7 +40,7 @@ struct VTLQPackageReport {
 };
 
 // The process-wide holder of the resource package's entries, the image cache and the
-// style tables.
+// style sheet.
 class VTLQResourceManager {
 public:
     // A loaded entry's bytes: a stored entry's lie in the package's own bytes, which the
@@ -96,13 +92,12 @@ public:
     // Draws the four built-in images into the cache.
     void createDefaultImages();
 
+    // Adds the definitions of a "style" value to the style sheet; those it passes over go to
+    // the last report.
     void loadStyles(const Json::Value& styles);
-    bool findImageStyle(const QString& name, VTLQImageStyle& out) const;
-    bool findFontStyle(const QString& name, VTLQFontStyle& out) const;
+    const VTLQStyleSheet& styleSheet() const { return m_styleSheet; }
 
     const std::map<std::string, PackageFile>& files() const { return m_files; }
-    const QMap<QString, VTLQImageStyle>& imageStyles() const { return m_imageStyles; }
-    const QMap<QString, VTLQFontStyle>& fontStyles() const { return m_fontStyles; }
     const VTLQPackageReport& lastReport() const { return m_report; }
 
 private:
@@ -110,7 +105,6 @@ private:
     void readEntries(VTLQPackageReader& reader);
     bool readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file);
     void readStyleSheet();
-    void readStyleDefinition(const Json::Value& definition, const QString& path);
     using ImageKey = QPair<QString, int>;
 
     bool decode(const QByteArray& bytes, QImage& out, QString* error) const;
@@ -128,8 +122,7 @@ private:
     QImage m_undecodable; // what `image` answers for a loose file that exists but cannot be decoded
     DecodeFailureHandler m_decodeFailure;
     QSet<QString> m_toldFailures; // sources already given to m_decodeFailure
-    QMap<QString, VTLQImageStyle> m_imageStyles;
-    QMap<QString, VTLQFontStyle> m_fontStyles;
+    VTLQStyleSheet m_styleSheet;
     std::int64_t m_loadedBytes = 0;
     VTLQPackageReport m_report;
 };

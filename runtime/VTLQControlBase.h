@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VTLQKeyTable.h"
+
 #include <array>
 
 namespace Json {
@@ -17,6 +19,11 @@ public:
 
     explicit VTLQControlBase(QWidget* widget);
     virtual ~VTLQControlBase() = default;
+
+    // The keys of an element, with those that the loader and the control's Impl read; and the
+    // members of its "layout" object.
+    static const VTLQKeyTable& elementKeys();
+    static const VTLQKeyTable& layoutKeys();
 
     // "name", "tooltip", "visibility", "enable" and "layout" (or "x", "y", "w", "h").
     virtual void readCommonAttributes(const Json::Value& element);
@@ -36,7 +43,7 @@ public:
 
 private:
     // Members of an element and of its "layout", in the order of their key tables.
-    using ElementMembers = std::array<const Json::Value*, 9>;
+    using ElementMembers = std::array<const Json::Value*, 13>;
     using LayoutMembers = std::array<const Json::Value*, 9>;
     void readLayout(const ElementMembers& element, const LayoutMembers& layout);
     void readAnchorLayout(const ElementMembers& element, const LayoutMembers& layout);

@@ -128,7 +128,7 @@ public:
     // The control's "style" slots; the records they name belong to this object.
     virtual VTLQStyleSlotTable styleSlots();
     // The control's "attr" keys in the order it applies them.
-    virtual VTLQAttributeTable attributes();
+    virtual VTLQKeyTable attributes();
 
     // What assistive technology is told about the control. The caption is the text it shows
     // as its own (a button's text, a group box's title, an editor's tip); empty when it shows

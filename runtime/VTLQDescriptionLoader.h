@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VTLQKeyTable.h"
+
 #include <QString>
 
 class QWidget;
@@ -17,6 +19,9 @@ QWidget* loadWindowDescription(QWidget* window, const QString& fileName);
 QWidget* buildElements(const Json::Value& root, QWidget* window);
 // Builds one element and its children depth-first inside `parent`.
 QWidget* buildElement(const Json::Value& element, QWidget* parent);
+
+// The keys of a description's root object.
+const VTLQKeyTable& windowKeys();
 
 // The text of a window description as loadWindowDescription finds it; false when neither
 // the package nor the working directory provides a non-empty one.

@@ -19,7 +19,7 @@ public:
     explicit VTLQComboBoxImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
 

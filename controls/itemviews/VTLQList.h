@@ -13,7 +13,7 @@ class VTLQListImpl : public VTLQControlImpl<QListWidget, VTLQItemViewImpl> {
 public:
     explicit VTLQListImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void onChildrenLoaded() override;
 };
 

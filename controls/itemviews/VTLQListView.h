@@ -28,7 +28,7 @@ public:
     explicit VTLQListViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Takes the first container child as the hidden item template.
     void onChildrenLoaded() override;
     // Forgets where the template controls were drawn: the items move with the viewport's size.

@@ -19,7 +19,7 @@ public:
     explicit VTLQTableViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
     void onLeave(QEvent* event) override;
@@ -45,7 +45,7 @@ public:
 
 private:
     void repaintRow(int row);
-    VTLQAttributeKey checkImageKey(const char* key, QString& name);
+    VTLQKey checkImageKey(const char* key, QString& name);
 };
 
 // A table of rows: whole rows are selected, the grid and the vertical header are hidden.

@@ -13,7 +13,7 @@ public:
     explicit VTLQTreeViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
 };

@@ -12,9 +12,9 @@ VTLQStyleSlotTable CounterBadgeImpl::styleSlots()
     return {VTLQStyleSlot::single(0, badge), VTLQStyleSlot::single(1, text)};
 }
 
-VTLQAttributeTable CounterBadgeImpl::attributes()
+VTLQKeyTable CounterBadgeImpl::attributes()
 {
-    return {VTLQAttributeKey::integer("count", count)};
+    return {VTLQKey::integer("count", count).described("0", "the count shown at first")};
 }
 
 void CounterBadgeImpl::draw(QPainter* painter, const QRect& rect)

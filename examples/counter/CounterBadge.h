@@ -15,7 +15,7 @@ public:
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 
     VTLQtLib::VTLQStyleSlotTable styleSlots() override;
-    VTLQtLib::VTLQAttributeTable attributes() override;
+    VTLQtLib::VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override { return QString::number(count); }
 

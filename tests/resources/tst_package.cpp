@@ -344,7 +344,7 @@ void TestPackage::badPackages()
     QCOMPARE(result, loaded);
     QCOMPARE(keysOf(*manager), keys);
     QCOMPARE(skippedOf(*manager), skipped);
-    QCOMPARE(manager->imageStyles().keys(), imageStyles);
+    QCOMPARE(manager->styleSheet().imageStyles().keys(), imageStyles);
     QCOMPARE(manager->lastReport().failure.isEmpty(), loaded);
     if (keys.contains("ok.txt"))
         QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
