@@ -17,6 +17,8 @@ PACKAGES=(
   "${RUN_PACKAGES[@]}" python3 qttools5-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
 )
+# What scripts/package adds to RUN_PACKAGES to build the Debian packages and check them.
+PACKAGING_PACKAGES=(dpkg-dev debhelper lintian)
 
 # The Qt 6 build of the tree.
 QT6_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev libqt6core5compat6-dev)
