@@ -4,6 +4,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
+QT6_BUILD_DIR="${QT6_BUILD_DIR:-$ROOT/build-qt6}"
+# Paths relative to the clone, so that builds in any clone of the tree share ccache's results.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # What building and running the program needs, then what the tests, benchmarks, the Qt 6
 # build, the sanitizer build and packaging add.
@@ -69,6 +73,13 @@ build_sanitized() {
   local targets=()
   for target in "$@"; do targets+=(--target "$target"); done
   cmake --build "$SANITIZE_BUILD_DIR" -j"$(nproc)" "${targets[@]}"
+}
+
+# The whole tree against Qt 6, benchmarks left out.
+build_qt6() {
+  cmake -S "$ROOT" -B "$QT6_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOPTRA_QT_MAJOR=6 \
+    -DPANOPTRA_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$QT6_BUILD_DIR" -j"$(nproc)"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.
