@@ -4,11 +4,13 @@
 #include "VTLQtPanoptra.h"
 
 #include <VTLQtLib/VTLQLibrary.h>
+#include <VTLQtLib/VTLQPlatform.h>
 #include <VTLQtLib/VTLQQtCompat.h>
 #include <VTLQtLib/VTLQResourceManager.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -16,6 +18,24 @@
 namespace {
 
 const char* const kPackageName = "Panoptra.data";
+
+// The resource package: in the working directory, else beside the executable, else in the
+// installed data folder; the working directory's name when there is none, which the failure
+// message then names.
+QString packagePath()
+{
+    const QString name = QString::fromLatin1(kPackageName);
+    const QStringList candidates = {
+        name,
+        QFileInfo(VTLQtLib::executablePath()).absoluteDir().filePath(name),
+        QDir(QStringLiteral(PANOPTRA_DATA_DIR)).filePath(name),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return name;
+}
 
 // The platforms that draw nowhere a person could look.
 bool displayAvailable()
@@ -35,9 +55,11 @@ void reportIncompleteDescription(const QStringList& missing)
 {
     const auto& resources = VTLQtLib::VTLQResourceManager::instance();
     const QString lack =
-        QStringLiteral("the window description \"MainFrame.json\" (looked for in the resource package \"%1\", then "
-                       "as a loose file) in the working directory \"%2\" lacks the elements: %3.")
-            .arg(QString::fromLatin1(kPackageName), QDir::currentPath(), missing.join(QStringLiteral(", ")));
+        QStringLiteral("the window description \"MainFrame.json\" (looked for in the resource package \"%1\" in the "
+                       "working directory \"%2\", beside the program and in \"%3\", then as a loose file in the "
+                       "working directory) lacks the elements: %4.")
+            .arg(QString::fromLatin1(kPackageName), QDir::currentPath(), QStringLiteral(PANOPTRA_DATA_DIR),
+                 missing.join(QStringLiteral(", ")));
     QString details;
     if (!resources.lastReport().failure.isEmpty())
         details = QStringLiteral("The resource package was not read: %1.").arg(resources.lastReport().failure);
@@ -68,7 +90,7 @@ int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
     registerApplicationTypes();
     VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(printDecodeFailure);
     // Without a package every lookup falls back to loose files in the working directory.
-    VTLQtLib::VTLQResourceManager::instance().loadPackage(QString::fromLatin1(kPackageName));
+    VTLQtLib::VTLQResourceManager::instance().loadPackage(packagePath());
     if (hooks.beforeApplication)
         hooks.beforeApplication();
 

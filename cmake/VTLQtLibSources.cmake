@@ -3,13 +3,15 @@
 
 set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
+  resources/VTLQFolderPackage.cpp
   resources/VTLQJson.cpp
+  resources/VTLQKeyTable.cpp
   resources/VTLQNinePatchCache.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
   resources/VTLQQtCompat.cpp
   resources/VTLQResourceManager.cpp
-  resources/VTLQStyleSheetReader.cpp
+  resources/VTLQStyleSheet.cpp
   resources/VTLQStyles.cpp
   resources/VTLQTextDecoding.cpp
   resources/VTLQLimits.h

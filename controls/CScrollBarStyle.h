@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QProxyStyle>
 
 #include <QSize>
@@ -8,7 +10,7 @@ namespace VTLQtLib {
 
 // Implemented by the skinned slider: the size of its thumb skin, which the style gives
 // the slider's handle.
-class VTLQSliderThumbSource {
+class VTLQTLIB_EXPORT VTLQSliderThumbSource {
 public:
     virtual ~VTLQSliderThumbSource() = default;
     virtual QSize thumbSize() const = 0;
@@ -18,7 +20,7 @@ public:
 // generic layout, so skinned scroll bars have the same geometry on every platform style,
 // a skinned slider's handle takes the size of its thumb skin, and a control with skinned
 // scroll bars makes room for them by their own thickness.
-class CScrollBarStyle : public QProxyStyle {
+class VTLQTLIB_EXPORT CScrollBarStyle : public QProxyStyle {
     Q_OBJECT
 public:
     // The one instance, created on first request; QApplication::setStyle takes ownership.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,13 +10,13 @@
 namespace VTLQtLib {
 
 // An invisible holder of other controls.
-class VTLQCanvasImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQCanvasImpl : public VTLQControlBaseImpl {
 public:
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Pane;
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 };
 
-class VTLQCanvas : public VTLQControl<QWidget, VTLQCanvasImpl> {
+class VTLQTLIB_EXPORT VTLQCanvas : public VTLQControl<QWidget, VTLQCanvasImpl> {
     Q_OBJECT
 public:
     explicit VTLQCanvas(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ VTLQStyleSlotTable VTLQCheckBoxImpl::styleSlots()
             VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])};
 }
 
-VTLQAttributeTable VTLQCheckBoxImpl::attributes()
+VTLQKeyTable VTLQCheckBoxImpl::attributes()
 {
     return toggleAttributes(false);
 }

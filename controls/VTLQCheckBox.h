@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQToggleSkin.h"
 
@@ -8,12 +10,12 @@
 namespace VTLQtLib {
 
 // Check box skin; clicks go through the toolkit's check box handling.
-class VTLQCheckBoxImpl : public VTLQToggleSkinImpl {
+class VTLQTLIB_EXPORT VTLQCheckBoxImpl : public VTLQToggleSkinImpl {
 public:
     explicit VTLQCheckBoxImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     std::array<QString, 2> disabledIconNames; // unchecked, checked
@@ -26,7 +28,7 @@ private:
     int iconSpace(QPainter* painter) const;
 };
 
-class VTLQCheckBox : public VTLQControl<QCheckBox, VTLQCheckBoxImpl> {
+class VTLQTLIB_EXPORT VTLQCheckBox : public VTLQControl<QCheckBox, VTLQCheckBoxImpl> {
     Q_OBJECT
 public:
     explicit VTLQCheckBox(QWidget* parent = nullptr);

@@ -77,13 +77,12 @@ VTLQStyleSlotTable VTLQContainerImpl::styleSlots()
     return {VTLQStyleSlot::any(normalStyle)};
 }
 
-VTLQAttributeTable VTLQContainerImpl::attributes()
+VTLQKeyTable VTLQContainerImpl::attributes()
 {
-    auto arrangement = [this](const Json::Value& value) {
-        if (jsonToInt(value, childLayout) && (childLayout < Row || childLayout > ColumnFlow))
-            childLayout = NoArrangement;
-    };
-    return {{"childLayout", arrangement}, VTLQAttributeKey::integer("space", space)};
+    auto arrangement = [this](int kind) { childLayout = kind < Row || kind > ColumnFlow ? NoArrangement : kind; };
+    return {VTLQKey::integerWith("childLayout", arrangement)
+                .described("", "how children are arranged; out of range, not at all"),
+            VTLQKey::integer("space", space).described("0", "gap between arranged children")};
 }
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,7 +10,7 @@
 namespace VTLQtLib {
 
 // A skinned panel that can arrange its children in rows, columns or flows.
-class VTLQContainerImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQContainerImpl : public VTLQControlBaseImpl {
 public:
     enum ChildLayout { Row = 0, Column = 1, RowFlow = 2, ColumnFlow = 3, NoArrangement = 4 };
     static constexpr unsigned kForwardedEvents = ForwardResize;
@@ -19,7 +21,7 @@ public:
     explicit VTLQContainerImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     // Moves the child controls to their places for childLayout.
     void arrangeChildren();
@@ -32,7 +34,7 @@ public:
     int space = 0;
 };
 
-class VTLQContainer : public VTLQControl<QWidget, VTLQContainerImpl> {
+class VTLQTLIB_EXPORT VTLQContainer : public VTLQControl<QWidget, VTLQContainerImpl> {
     Q_OBJECT
 public:
     explicit VTLQContainer(QWidget* parent = nullptr);

@@ -94,11 +94,13 @@ void VTLQEditorSkinImpl::textChanged()
         widget->update();
 }
 
-VTLQAttributeTable VTLQEditorSkinImpl::withMarginAttributes(VTLQAttributeTable keys)
+VTLQKeyTable VTLQEditorSkinImpl::withMarginAttributes(VTLQKeyTable keys)
 {
-    using Key = VTLQAttributeKey;
-    keys.insert(keys.end(), {Key::integer("leftMargin", leftMargin), Key::integer("rightMargin", rightMargin),
-                             Key::integer("topMargin", topMargin), Key::integer("bottomMargin", bottomMargin)});
+    using Key = VTLQKey;
+    keys.insert(keys.end(), {Key::integer("leftMargin", leftMargin).described("0", "space left of the text"),
+                             Key::integer("rightMargin", rightMargin).described("0", "space right of the text"),
+                             Key::integer("topMargin", topMargin).described("0", "space above the text"),
+                             Key::integer("bottomMargin", bottomMargin).described("0", "space below the text")});
     return keys;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControlBaseImpl.h"
 
 #include <QMargins>
@@ -12,7 +14,7 @@ namespace VTLQtLib {
 // where the pressed state means that the editor has the keyboard focus, and a tip drawn
 // while the editor is empty. The toolkit draws the edited text over the skin in the text
 // style of the current state.
-class VTLQEditorSkinImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQEditorSkinImpl : public VTLQControlBaseImpl {
 public:
     static constexpr int Focused = Pressed;
 
@@ -36,7 +38,7 @@ public:
     // Repaints the whole editor when the tip may have appeared or gone with the text.
     void textChanged();
     // `keys` followed by the "attr" keys of the margins around the text.
-    VTLQAttributeTable withMarginAttributes(VTLQAttributeTable keys);
+    VTLQKeyTable withMarginAttributes(VTLQKeyTable keys);
     // The margins read; 0 where "attr" did not give one.
     QMargins margins() const;
 

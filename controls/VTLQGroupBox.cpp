@@ -43,18 +43,15 @@ VTLQStyleSlotTable VTLQGroupBoxImpl::styleSlots()
     return {VTLQStyleSlot::single(2, titleFont)};
 }
 
-VTLQAttributeTable VTLQGroupBoxImpl::attributes()
+VTLQKeyTable VTLQGroupBoxImpl::attributes()
 {
-    auto inset = [this](const Json::Value& value) {
-        bool flag = true;
-        if (jsonToBool(value, flag))
-            bottomInset = flag ? 1 : 0;
-    };
     return {
-        VTLQAttributeKey::text("text", title),
-        {"size", inset},
-        {"color", [this](const Json::Value& value) { readFrameColour(value, frameColour); }},
-        VTLQAttributeKey::boolean("showText", showText),
+        VTLQKey::text("text", title).described("", "title"),
+        VTLQKey::booleanWith("size", [this](bool inset) { bottomInset = inset ? 1 : 0; })
+            .described("true", "the frame stops one pixel above the bottom"),
+        {"color", VTLQJsonKind::Colour, [this](const Json::Value& value) { readFrameColour(value, frameColour); },
+         false, "000000", "frame colour, RRGGBB text or an RGB integer"},
+        VTLQKey::boolean("showText", showText).described("true", "the title is drawn"),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,7 +10,7 @@
 namespace VTLQtLib {
 
 // A frame with a title interrupting its top line.
-class VTLQGroupBoxImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQGroupBoxImpl : public VTLQControlBaseImpl {
 public:
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Grouping;
 
@@ -16,7 +18,7 @@ public:
 
     bool readElement(const Json::Value& element) override;
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
 
@@ -27,7 +29,7 @@ public:
     int bottomInset = 1;
 };
 
-class VTLQGroupBox : public VTLQControl<QWidget, VTLQGroupBoxImpl> {
+class VTLQTLIB_EXPORT VTLQGroupBox : public VTLQControl<QWidget, VTLQGroupBoxImpl> {
     Q_OBJECT
 public:
     explicit VTLQGroupBox(QWidget* parent = nullptr);

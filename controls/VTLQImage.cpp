@@ -11,9 +11,10 @@ template class VTLQControl<QWidget, VTLQImageImpl>;
 
 VTLQImageImpl::VTLQImageImpl(QWidget* owner) : VTLQControlBaseImpl(owner) {}
 
-VTLQAttributeTable VTLQImageImpl::attributes()
+VTLQKeyTable VTLQImageImpl::attributes()
 {
-    return {VTLQAttributeKey::utf8("path", path), VTLQAttributeKey::boolean("fill", fill)};
+    return {VTLQKey::utf8("path", path).described("", "image shown"),
+            VTLQKey::boolean("fill", fill).described("true", "the image is scaled to the control")};
 }
 
 void VTLQImageImpl::draw(QPainter* painter, const QRect& rect)

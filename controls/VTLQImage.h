@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,14 +10,14 @@
 namespace VTLQtLib {
 
 // A picture from the resource manager, stretched over the control or centred.
-class VTLQImageImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQImageImpl : public VTLQControlBaseImpl {
 public:
     static constexpr bool kShowsDisabledLook = false;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
 
     explicit VTLQImageImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     bool fill = true;
@@ -24,7 +26,7 @@ public:
     QString path;
 };
 
-class VTLQImage : public VTLQControl<QWidget, VTLQImageImpl> {
+class VTLQTLIB_EXPORT VTLQImage : public VTLQControl<QWidget, VTLQImageImpl> {
     Q_OBJECT
 public:
     explicit VTLQImage(QWidget* parent = nullptr);

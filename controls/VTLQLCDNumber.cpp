@@ -37,20 +37,19 @@ VTLQStyleSlotTable VTLQLCDNumberImpl::styleSlots()
     return {VTLQStyleSlot::single(0, background)};
 }
 
-VTLQAttributeTable VTLQLCDNumberImpl::attributes()
+VTLQKeyTable VTLQLCDNumberImpl::attributes()
 {
-    auto readDigitCount = [this](const Json::Value& value) {
-        int digits = 0;
-        if (jsonToInt(value, digits))
-            owner()->setDigitCount(std::clamp(digits, kMinimumDigits, kMaximumDigits));
+    auto readDigitCount = [this](int digits) {
+        owner()->setDigitCount(std::clamp(digits, kMinimumDigits, kMaximumDigits));
     };
     auto readText = [this](const Json::Value& value) {
         if (value.isString())
             owner()->display(QString::fromStdString(value.asString()));
     };
-    return {{"digitCount", readDigitCount},
-            {"color", [this](const Json::Value& value) { readDigitColour(value, digitColour); }},
-            {"text", readText}};
+    return {VTLQKey::integerWith("digitCount", readDigitCount).described("", "digits shown"),
+            {"color", VTLQJsonKind::Integer, [this](const Json::Value& value) { readDigitColour(value, digitColour); },
+             false, "", "digit colour, an RGB integer"},
+            {"text", VTLQJsonKind::Text, readText, false, "", "text shown"}};
 }
 
 void VTLQLCDNumberImpl::draw(QPainter* painter, const QRect& rect)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -11,14 +13,14 @@ namespace VTLQtLib {
 class VTLQLCDNumber;
 
 // A skinned background under the toolkit's seven-segment digits.
-class VTLQLCDNumberImpl : public VTLQControlImpl<VTLQLCDNumber> {
+class VTLQTLIB_EXPORT VTLQLCDNumberImpl : public VTLQControlImpl<VTLQLCDNumber> {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
 
     explicit VTLQLCDNumberImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Paints the background and gives the digits their colour in the active colour group.
     void draw(QPainter* painter, const QRect& rect) override;
 
@@ -26,7 +28,7 @@ public:
     VTLQImageStyle background;
 };
 
-class VTLQLCDNumber : public VTLQControl<QLCDNumber, VTLQLCDNumberImpl> {
+class VTLQTLIB_EXPORT VTLQLCDNumber : public VTLQControl<QLCDNumber, VTLQLCDNumberImpl> {
     Q_OBJECT
 public:
     explicit VTLQLCDNumber(QWidget* parent = nullptr);

@@ -20,12 +20,12 @@ VTLQStyleSlotTable VTLQLabelImpl::styleSlots()
     return {VTLQStyleSlot::single(0, fontStyle)};
 }
 
-VTLQAttributeTable VTLQLabelImpl::attributes()
+VTLQKeyTable VTLQLabelImpl::attributes()
 {
-    return {VTLQAttributeKey::textWith("text", [this](const QString& text) {
-        fullText = text;
-        owner()->setText(fullText);
-    })};
+    return {VTLQKey::textWith("text", [this](const QString& text) {
+                fullText = text;
+                owner()->setText(fullText);
+            }).described("", "text")};
 }
 
 void VTLQLabelImpl::draw(QPainter* painter, const QRect& rect)

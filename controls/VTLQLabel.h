@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -9,7 +11,7 @@ namespace VTLQtLib {
 
 // A Qt label whose font, colour and alignment come from one font style, and whose text
 // is elided to the control's width on every resize.
-class VTLQLabelImpl : public VTLQControlImpl<QLabel> {
+class VTLQTLIB_EXPORT VTLQLabelImpl : public VTLQControlImpl<QLabel> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardResize;
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
@@ -17,7 +19,7 @@ public:
     explicit VTLQLabelImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // The text as the label shows it; the toolkit paints the label itself, this serves
     // where the label is drawn rather than shown (an item template).
     void draw(QPainter* painter, const QRect& rect) override;
@@ -36,7 +38,7 @@ protected:
     void elementRead() override;
 };
 
-class VTLQLabel : public VTLQControl<QLabel, VTLQLabelImpl> {
+class VTLQTLIB_EXPORT VTLQLabel : public VTLQControl<QLabel, VTLQLabelImpl> {
     Q_OBJECT
 public:
     explicit VTLQLabel(QWidget* parent = nullptr);

@@ -41,9 +41,11 @@ VTLQStyleSlotTable VTLQLabelExImpl::styleSlots()
     return {VTLQStyleSlot::single(0, fontStyle)};
 }
 
-VTLQAttributeTable VTLQLabelExImpl::attributes()
+VTLQKeyTable VTLQLabelExImpl::attributes()
 {
-    return {VTLQAttributeKey::textWith("text", [this](const QString& text) { document.setPlainText(text); })};
+    return {VTLQKey::textWith("text", [this](const QString& text) {
+                document.setPlainText(text);
+            }).described("", "text, wrapped")};
 }
 
 void VTLQLabelExImpl::elementRead()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -11,7 +13,7 @@ namespace VTLQtLib {
 // Multi-line text wrapped to the control's width, with a mouse-selected highlight.
 class VTLQLabelEx;
 
-class VTLQLabelExImpl : public VTLQControlImpl<VTLQLabelEx> {
+class VTLQTLIB_EXPORT VTLQLabelExImpl : public VTLQControlImpl<VTLQLabelEx> {
 public:
     // A line of a block's layout and a cursor position in the document; -1: no position.
     struct TextPosition {
@@ -32,7 +34,7 @@ public:
     explicit VTLQLabelExImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
     void onMousePress(QMouseEvent* event) override;
@@ -57,7 +59,7 @@ private:
     bool interactive() const;
 };
 
-class VTLQLabelEx : public VTLQControl<QLabel, VTLQLabelExImpl> {
+class VTLQTLIB_EXPORT VTLQLabelEx : public VTLQControl<QLabel, VTLQLabelExImpl> {
     Q_OBJECT
 public:
     explicit VTLQLabelEx(QWidget* parent = nullptr);

@@ -49,21 +49,20 @@ QString letterShortcut(const QKeyEvent* event)
 
 VTLQLineEditImpl::VTLQLineEditImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
-VTLQAttributeTable VTLQLineEditImpl::attributes()
+VTLQKeyTable VTLQLineEditImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
-    auto password = [this](const Json::Value& value) {
-        bool hidden = false;
-        if (jsonToBool(value, hidden) && hidden) {
+    using Key = VTLQKey;
+    auto password = [this](bool hidden) {
+        if (hidden) {
             owner()->setContextMenuPolicy(Qt::NoContextMenu);
             owner()->setEchoMode(QLineEdit::Password);
         }
     };
     return withMarginAttributes({
-        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
-        {"ispassord", password},
-        Key::text("tip", tip),
-        Key::boolean("shortcut", shortcutMode),
+        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }).described("", "initial text"),
+        Key::booleanWith("ispassord", password).described("false", "the text is hidden as a password"),
+        Key::text("tip", tip).described("", "hint shown while the editor is empty"),
+        Key::boolean("shortcut", shortcutMode).described("false", "the editor records a key sequence"),
     });
 }
 

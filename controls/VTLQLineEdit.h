@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQEditorSkin.h"
 
@@ -9,13 +11,13 @@ namespace VTLQtLib {
 
 // Line edit skin, with a password mode and a shortcut-capture mode in which typing a key
 // combination writes its name (CTRL+ALT+S, F5) instead of editing.
-class VTLQLineEditImpl : public VTLQControlImpl<QLineEdit, VTLQEditorSkinImpl> {
+class VTLQTLIB_EXPORT VTLQLineEditImpl : public VTLQControlImpl<QLineEdit, VTLQEditorSkinImpl> {
 public:
     static constexpr bool kImplMayTakeKeyPress = true;
 
     explicit VTLQLineEditImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Takes the keys a hidden text blocks, and every key in shortcut mode.
     bool takeKeyPress(QKeyEvent* event) override;
 
@@ -29,7 +31,7 @@ private:
     void captureShortcut(const QKeyEvent* event);
 };
 
-class VTLQLineEdit : public VTLQControl<QLineEdit, VTLQLineEditImpl> {
+class VTLQTLIB_EXPORT VTLQLineEdit : public VTLQControl<QLineEdit, VTLQLineEditImpl> {
     Q_OBJECT
 public:
     explicit VTLQLineEdit(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQPartsImpl.h"
@@ -13,7 +15,7 @@ namespace VTLQtLib {
 class VTLQMenuBar;
 
 // The menu bar's actions painted as skinned entries with a hover and a pressed look.
-class VTLQMenuBarImpl : public VTLQPartsImpl<VTLQMenuBar> {
+class VTLQTLIB_EXPORT VTLQMenuBarImpl : public VTLQPartsImpl<VTLQMenuBar> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardMove | ForwardLeave;
 
@@ -34,7 +36,7 @@ public:
 
 // A toolkit menu bar with skinned entries; its menus open as the toolkit's do. A description
 // cannot name its styles: they are set from code.
-class VTLQMenuBar : public VTLQControl<QMenuBar, VTLQMenuBarImpl> {
+class VTLQTLIB_EXPORT VTLQMenuBar : public VTLQControl<QMenuBar, VTLQMenuBarImpl> {
     Q_OBJECT
 public:
     explicit VTLQMenuBar(QWidget* parent = nullptr);

@@ -17,11 +17,11 @@ VTLQStyleSlotTable VTLQProgressBarImpl::styleSlots()
 }
 
 // The range and orientation stay the toolkit's: only code changes them.
-VTLQAttributeTable VTLQProgressBarImpl::attributes()
+VTLQKeyTable VTLQProgressBarImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
-    return {Key::boolean("showText", showText),
-            Key::integerWith("val", [this](int value) { owner()->setValue(value); })};
+    using Key = VTLQKey;
+    return {Key::boolean("showText", showText).described("false", "the percentage is drawn"),
+            Key::integerWith("val", [this](int value) { owner()->setValue(value); }).described("", "value")};
 }
 
 QRect VTLQProgressBarImpl::fillRect(const QRect& rect) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -9,14 +11,14 @@ namespace VTLQtLib {
 
 // Progress bar skin: a background, the fill up to the value and the value as "42%". It
 // follows no mouse and looks the same when disabled.
-class VTLQProgressBarImpl : public VTLQControlImpl<QProgressBar> {
+class VTLQTLIB_EXPORT VTLQProgressBarImpl : public VTLQControlImpl<QProgressBar> {
 public:
     static constexpr bool kShowsDisabledLook = false;
 
     explicit VTLQProgressBarImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
 
     // The filled part of `rect` for the current value.
@@ -29,7 +31,7 @@ public:
 };
 
 // A QProgressBar drawn entirely from its skin.
-class VTLQProgressBar : public VTLQControl<QProgressBar, VTLQProgressBarImpl> {
+class VTLQTLIB_EXPORT VTLQProgressBar : public VTLQControl<QProgressBar, VTLQProgressBarImpl> {
     Q_OBJECT
 public:
     explicit VTLQProgressBar(QWidget* parent = nullptr);

@@ -33,21 +33,21 @@ VTLQStyleSlotTable VTLQPushButtonImpl::styleSlots()
     return {VTLQStyleSlot::group(0, imageStyles), VTLQStyleSlot::group(4, fontStyles)};
 }
 
-VTLQAttributeTable VTLQPushButtonImpl::attributes()
+VTLQKeyTable VTLQPushButtonImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return {
-        Key::boolean("hasIcon", hasIcon),
-        Key::utf8("iconPath", iconPath),
-        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }),
-        Key::utf8("hotIconPath", hotIconPath),
-        Key::boolean("showText", showText),
-        Key::integer("iconHor", iconPlacement.hor),
-        Key::integer("iconVer", iconPlacement.ver),
-        Key::integer("iconX", iconPlacement.x),
-        Key::integer("iconY", iconPlacement.y),
-        Key::integer("txtX", textX),
-        Key::integer("txtY", textY),
+        Key::boolean("hasIcon", hasIcon).described("true", "the icon is drawn"),
+        Key::utf8("iconPath", iconPath).described("", "icon"),
+        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }).described("", "caption"),
+        Key::utf8("hotIconPath", hotIconPath).described("", "icon under the pointer"),
+        Key::boolean("showText", showText).described("true", "the caption is drawn"),
+        Key::integer("iconHor", iconPlacement.hor).described("1", "icon 0 left, 1 centred, 2 right"),
+        Key::integer("iconVer", iconPlacement.ver).described("1", "icon 0 top, 1 centred, 2 bottom"),
+        Key::integer("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
+        Key::integer("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
+        Key::integer("txtX", textX).described("0", "horizontal offset of the caption"),
+        Key::integer("txtY", textY).described("0", "vertical offset of the caption"),
     };
 }
 

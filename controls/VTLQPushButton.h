@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,14 +10,14 @@
 namespace VTLQtLib {
 
 // Push button skin: one image and one font style per state, an icon and a hover icon.
-class VTLQPushButtonImpl : public VTLQControlImpl<QPushButton> {
+class VTLQTLIB_EXPORT VTLQPushButtonImpl : public VTLQControlImpl<QPushButton> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardMouse;
 
     explicit VTLQPushButtonImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     QString caption() const override;
 
@@ -30,7 +32,7 @@ public:
     std::array<VTLQFontStyle, 4> fontStyles;
 };
 
-class VTLQPushButton : public VTLQControl<QPushButton, VTLQPushButtonImpl> {
+class VTLQTLIB_EXPORT VTLQPushButton : public VTLQControl<QPushButton, VTLQPushButtonImpl> {
     Q_OBJECT
 public:
     explicit VTLQPushButton(QWidget* parent = nullptr);

@@ -16,7 +16,7 @@ VTLQStyleSlotTable VTLQRadioButtonImpl::styleSlots()
             VTLQStyleSlot::group(8, textStyles)};
 }
 
-VTLQAttributeTable VTLQRadioButtonImpl::attributes()
+VTLQKeyTable VTLQRadioButtonImpl::attributes()
 {
     return toggleAttributes(true);
 }

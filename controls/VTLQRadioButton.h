@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQToggleSkin.h"
 
@@ -10,14 +12,14 @@ namespace VTLQtLib {
 // Radio button skin; presses and releases bypass the toolkit's button handling: a click
 // checks the button itself and the toolkit's automatic exclusivity unchecks its siblings.
 // A click on a checked button changes nothing.
-class VTLQRadioButtonImpl : public VTLQToggleSkinImpl {
+class VTLQTLIB_EXPORT VTLQRadioButtonImpl : public VTLQToggleSkinImpl {
 public:
     static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease;
 
     explicit VTLQRadioButtonImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMouseRelease(QMouseEvent* event) override;
 
@@ -25,7 +27,7 @@ private:
     QString currentIconName() const;
 };
 
-class VTLQRadioButton : public VTLQControl<QRadioButton, VTLQRadioButtonImpl> {
+class VTLQTLIB_EXPORT VTLQRadioButton : public VTLQControl<QRadioButton, VTLQRadioButtonImpl> {
     Q_OBJECT
 public:
     explicit VTLQRadioButton(QWidget* parent = nullptr);

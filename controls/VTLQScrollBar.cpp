@@ -24,12 +24,14 @@ VTLQScrollBarImpl::VTLQScrollBarImpl(QWidget* owner) : VTLQPartsImpl(owner)
     parts.addPart([this] { return this->owner()->partRect(QStyle::SC_ScrollBarSubLine); });
 }
 
-// A bar's "attr" replaces all three icons: the ones it does not name are cleared.
-VTLQAttributeTable VTLQScrollBarImpl::attributes()
+// Read from a bar's own element and from a scroll bar sub-object alike: an icon that "attr"
+// does not name stays as it was, so later sub-objects of one bar add to what earlier ones set.
+VTLQKeyTable VTLQScrollBarImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
-    return {Key::utf8OrEmpty("upicon", upIcon), Key::utf8OrEmpty("downicon", downIcon),
-            Key::utf8OrEmpty("thumbicon", thumbIcon)};
+    using Key = VTLQKey;
+    return {Key::utf8("upicon", upIcon).described("", "icon of the up or left arrow"),
+            Key::utf8("downicon", downIcon).described("", "icon of the down or right arrow"),
+            Key::utf8("thumbicon", thumbIcon).described("", "icon centred on the thumb")};
 }
 
 VTLQStyleSlotTable VTLQScrollBarImpl::subObjectSlots()

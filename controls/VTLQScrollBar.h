@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQPartsImpl.h"
@@ -12,7 +14,7 @@ namespace VTLQtLib {
 class VTLQScrollBar;
 
 // Scroll bar skin: a track, a thumb and two arrow buttons, each part with its own state.
-class VTLQScrollBarImpl : public VTLQPartsImpl<VTLQScrollBar> {
+class VTLQTLIB_EXPORT VTLQScrollBarImpl : public VTLQPartsImpl<VTLQScrollBar> {
 public:
     // The hit-tested parts, in the order they are tested against the pointer.
     enum Part { Thumb, AddLine, SubLine };
@@ -23,7 +25,7 @@ public:
 
     explicit VTLQScrollBarImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // The "style" slots of a scroll bar sub-object of a scrollable control.
     VTLQStyleSlotTable subObjectSlots();
     void draw(QPainter* painter, const QRect& rect) override;
@@ -37,7 +39,7 @@ public:
     QString thumbIcon;
 };
 
-class VTLQScrollBar : public VTLQControl<QScrollBar, VTLQScrollBarImpl> {
+class VTLQTLIB_EXPORT VTLQScrollBar : public VTLQControl<QScrollBar, VTLQScrollBarImpl> {
     Q_OBJECT
 public:
     explicit VTLQScrollBar(QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "VTLQScrollBarPair.h"
 
+#include "VTLQAttributes.h"
 #include "VTLQJson.h"
 #include "VTLQScrollBar.h"
 #include "VTLQStyleSlots.h"
@@ -82,29 +83,27 @@ void VTLQScrollBarPair::applyArrowSheets(bool horizontal, int size)
         bar->setStyleSheet(QString::fromLatin1(sheet).arg(size));
 }
 
+VTLQKeyTable VTLQScrollBarPair::subObjectKeys(SubObjectAttributes& read)
+{
+    return {VTLQKey::boolean("hor", read.horizontal).described("false", "the horizontal bar, else the vertical one"),
+            VTLQKey::integerWith("size", [&read](int size) {
+                read.size = size;
+            }).described("", "length of the arrow buttons, where the host reads it")};
+}
+
 void VTLQScrollBarPair::readSubObject(const Json::Value& child, const VTLQScrollBarHostRule& rule)
 {
-    static const Json::Value noAttributes(Json::objectValue);
-    const Json::Value* attrMember = jsonMember(child, "attr");
-    const Json::Value& attr = attrMember ? *attrMember : noAttributes;
-    bool horizontal = false;
-    jsonReadBool(attr, "hor", horizontal);
+    SubObjectAttributes read;
+    applyAttributes(child, subObjectKeys(read));
+    const bool horizontal = read.horizontal;
     VTLQScrollBar* bar = horizontal ? horizontalBar : verticalBar;
+    applyAttributes(child, bar->d()->attributes());
 
-    QString icon;
-    if (jsonReadUtf8(attr, "upicon", icon))
-        bar->setArrowIcon(true, icon);
-    if (jsonReadUtf8(attr, "downicon", icon))
-        bar->setArrowIcon(false, icon);
-    if (jsonReadUtf8(attr, "thumbicon", icon))
-        bar->setThumbIcon(icon);
-
-    int size = 0;
-    if (jsonReadInt(attr, "size", size)) {
+    if (read.size) {
         if (rule.sizeUse == VTLQScrollBarHostRule::ArrowSheets)
-            applyArrowSheets(horizontal, size);
+            applyArrowSheets(horizontal, *read.size);
         else if (rule.sizeUse != VTLQScrollBarHostRule::IgnoreSize)
-            arrowSize = size;
+            arrowSize = *read.size;
     }
 
     int thickness = 0;

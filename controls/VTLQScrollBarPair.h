@@ -1,6 +1,12 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
+#include "VTLQKeyTable.h"
+
 #include <QString>
+
+#include <optional>
 
 class QAbstractScrollArea;
 namespace Json {
@@ -13,7 +19,7 @@ class VTLQScrollBar;
 
 // How a scrollable control turns the thickness and "size" of its scroll bar sub-objects
 // into style sheets on its bars.
-struct VTLQScrollBarHostRule {
+struct VTLQTLIB_EXPORT VTLQScrollBarHostRule {
     enum ThicknessSheet {
         BarsAndArrows, // bar thickness and arrow-button width
         BarsOnly,
@@ -45,7 +51,7 @@ constexpr VTLQScrollBarHostRule kListViewScrollBars{VTLQScrollBarHostRule::BarsO
                                                     true};
 
 // The two skinned bars a scrollable control owns, and what its sub-objects left behind.
-struct VTLQScrollBarPair {
+struct VTLQTLIB_EXPORT VTLQScrollBarPair {
     VTLQScrollBar* horizontalBar = nullptr;
     VTLQScrollBar* verticalBar = nullptr;
     int arrowSize = 23; // the last "size" given, for hosts that keep it
@@ -61,6 +67,13 @@ struct VTLQScrollBarPair {
     void readSubObjects(const Json::Value& element, const VTLQScrollBarHostRule& rule);
     // The thickness style sheet of `rule` for `thickness`.
     QString thicknessSheet(const VTLQScrollBarHostRule& rule, int thickness) const;
+
+    // What a sub-object's "attr" says of the bar it describes; its icons are the bar's own keys.
+    struct SubObjectAttributes {
+        bool horizontal = false;
+        std::optional<int> size;
+    };
+    static VTLQKeyTable subObjectKeys(SubObjectAttributes& read);
 
 private:
     void readSubObject(const Json::Value& child, const VTLQScrollBarHostRule& rule);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQScrollBarPair.h"
@@ -11,7 +13,7 @@ namespace VTLQtLib {
 class VTLQScrollView;
 
 // A skin behind the scrolled content, and the skinned bars.
-class VTLQScrollViewImpl : public VTLQControlImpl<VTLQScrollView> {
+class VTLQTLIB_EXPORT VTLQScrollViewImpl : public VTLQControlImpl<VTLQScrollView> {
 public:
     explicit VTLQScrollViewImpl(QWidget* owner);
 
@@ -28,7 +30,7 @@ public:
 
 // A scroll area whose content is a container of its description; every scroll step is
 // reported with its pixel deltas.
-class VTLQScrollView : public VTLQControl<QScrollArea, VTLQScrollViewImpl> {
+class VTLQTLIB_EXPORT VTLQScrollView : public VTLQControl<QScrollArea, VTLQScrollViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQScrollView(QWidget* parent = nullptr);

@@ -30,22 +30,23 @@ VTLQStyleSlotTable VTLQSliderImpl::styleSlots()
 
 // Sizes come before the range, and the range before the position, so each step sees the
 // ones before it.
-VTLQAttributeTable VTLQSliderImpl::attributes()
+VTLQKeyTable VTLQSliderImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto orientation = [this](const Json::Value& value) {
         bool horizontal = true;
         jsonToBool(value, horizontal);
         owner()->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
     };
     return {
-        {"isHor", orientation, true},
-        Key::integer("thumbW", thumbW),
-        Key::integer("thumbH", thumbH),
-        Key::integer("channelSize", channelSize),
-        Key::integerWith("max", [this](int maximum) { owner()->setMaximum(maximum); }),
-        Key::integerWith("min", [this](int minimum) { owner()->setMinimum(minimum); }),
-        Key::integerWith("val", [this](int position) { owner()->setSliderPosition(position); }),
+        {"isHor", VTLQJsonKind::Boolean, orientation, true, "true", "horizontal, else vertical"},
+        Key::integer("thumbW", thumbW).described("20", "thumb width"),
+        Key::integer("thumbH", thumbH).described("20", "thumb height"),
+        Key::integer("channelSize", channelSize).described("10", "thickness of the groove"),
+        Key::integerWith("max", [this](int maximum) { owner()->setMaximum(maximum); }).described("99", "largest value"),
+        Key::integerWith("min", [this](int minimum) { owner()->setMinimum(minimum); }).described("0", "smallest value"),
+        Key::integerWith("val", [this](int position) { owner()->setSliderPosition(position); })
+            .described("0", "thumb position"),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "CScrollBarStyle.h"
 #include "VTLQControl.h"
 #include "VTLQPartsImpl.h"
@@ -13,7 +15,7 @@ class VTLQSlider;
 // Slider skin: a groove, the fill before the value and a thumb with a skin per state. The
 // thumb follows the mouse as one hit-tested part; the control itself is only ever normal
 // or disabled.
-class VTLQSliderImpl : public VTLQPartsImpl<VTLQSlider> {
+class VTLQTLIB_EXPORT VTLQSliderImpl : public VTLQPartsImpl<VTLQSlider> {
 public:
     static constexpr unsigned kForwardedEvents =
         ForwardPress | ForwardRelease | ForwardMove | ForwardEnter | ForwardLeave;
@@ -21,7 +23,7 @@ public:
     explicit VTLQSliderImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onEnter(VTLQEnterEvent* event) override;
     void onLeave(QEvent* event) override;
@@ -43,7 +45,7 @@ private:
 
 // A QSlider drawn entirely from its skin; the application style gives its handle the
 // thumb's size.
-class VTLQSlider : public VTLQControl<QSlider, VTLQSliderImpl>, public VTLQSliderThumbSource {
+class VTLQTLIB_EXPORT VTLQSlider : public VTLQControl<QSlider, VTLQSliderImpl>, public VTLQSliderThumbSource {
     Q_OBJECT
 public:
     explicit VTLQSlider(QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Horizontal);

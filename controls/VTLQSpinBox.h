@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,14 +10,14 @@
 namespace VTLQtLib {
 
 // The toolkit's spin box as it is: no skin, no keys beyond the common ones.
-class VTLQSpinBoxImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQSpinBoxImpl : public VTLQControlBaseImpl {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 
     using VTLQControlBaseImpl::VTLQControlBaseImpl;
 };
 
-class VTLQSpinBox : public VTLQControl<QSpinBox, VTLQSpinBoxImpl> {
+class VTLQTLIB_EXPORT VTLQSpinBox : public VTLQControl<QSpinBox, VTLQSpinBoxImpl> {
     Q_OBJECT
 public:
     explicit VTLQSpinBox(QWidget* parent = nullptr);

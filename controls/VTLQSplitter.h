@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -8,7 +10,7 @@
 namespace VTLQtLib {
 
 // One skin, painted only once a description names it.
-class VTLQSplitterImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQSplitterImpl : public VTLQControlBaseImpl {
 public:
     // The mouse stops here: the events stay accepted and never reach the parent.
     static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardRelease | ForwardMove;
@@ -23,7 +25,7 @@ public:
 };
 
 // A passive skinned panel that swallows the mouse presses, releases and moves over it.
-class VTLQSplitter : public VTLQControl<QWidget, VTLQSplitterImpl> {
+class VTLQTLIB_EXPORT VTLQSplitter : public VTLQControl<QWidget, VTLQSplitterImpl> {
     Q_OBJECT
 public:
     explicit VTLQSplitter(QWidget* parent = nullptr);

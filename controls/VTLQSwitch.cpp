@@ -18,14 +18,14 @@ namespace {
 constexpr int kDefaultKnobSide = 25;
 
 // A knob side, the default when the key is missing or not a number.
-VTLQAttributeKey knobSide(const char* key, std::function<void(int)> setter)
+VTLQKey knobSide(const char* key, std::function<void(int)> setter)
 {
     auto apply = [setter = std::move(setter)](const Json::Value& value) {
         int side = kDefaultKnobSide;
         jsonToInt(value, side);
         setter(side);
     };
-    return {key, std::move(apply), true};
+    return {key, VTLQJsonKind::Integer, std::move(apply), true};
 }
 
 } // namespace
@@ -43,19 +43,20 @@ VTLQStyleSlotTable VTLQSwitchImpl::styleSlots()
 }
 
 // A missing "rightText" repeats the left caption.
-VTLQAttributeTable VTLQSwitchImpl::attributes()
+VTLQKeyTable VTLQSwitchImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto readRightText = [this](const Json::Value& value) {
         rightText = value.isString() ? decodeText(value.asCString()) : leftText;
     };
-    return {Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }),
-            {"rightText", readRightText, true},
-            knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }),
-            knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }),
-            Key::integer("speed", duration),
-            Key::flag("on", on),
-            Key::integer("margin", margin)};
+    return {
+        Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }).described("", "text while on"),
+        {"rightText", VTLQJsonKind::Text, readRightText, true, "the text while on", "text while off"},
+        knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }).described("25", "knob width"),
+        knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }).described("25", "knob height"),
+        Key::integer("speed", duration).described("300", "milliseconds a slide takes"),
+        Key::flag("on", on).described("1", "on: the knob at the right end"),
+        Key::integer("margin", margin).described("2", "space around the knob")};
 }
 
 QString VTLQSwitchImpl::caption() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 
@@ -16,7 +18,7 @@ class VTLQSwitch;
 
 // A track with a knob that slides to the other end when pressed, and a caption on the side
 // the knob has left. The on/off state changes when the knob arrives.
-class VTLQSwitchImpl : public VTLQControlImpl<VTLQSwitch> {
+class VTLQTLIB_EXPORT VTLQSwitchImpl : public VTLQControlImpl<VTLQSwitch> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardEnter | ForwardLeave;
     static constexpr unsigned kSuppressedQtEvents = kForwardedEvents;
@@ -25,7 +27,7 @@ public:
     explicit VTLQSwitchImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
     // The caption shown: the one on the side the knob has left.
@@ -61,7 +63,7 @@ private:
     void knobArrived();
 };
 
-class VTLQSwitch : public VTLQControl<QWidget, VTLQSwitchImpl> {
+class VTLQTLIB_EXPORT VTLQSwitch : public VTLQControl<QWidget, VTLQSwitchImpl> {
     Q_OBJECT
 public:
     explicit VTLQSwitch(QWidget* parent = nullptr);

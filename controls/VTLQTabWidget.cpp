@@ -43,9 +43,9 @@ VTLQStyleSlotTable VTLQTabWidgetImpl::styleSlots()
             VTLQStyleSlot::group(5, itemTextStyles)};
 }
 
-VTLQAttributeTable VTLQTabWidgetImpl::attributes()
+VTLQKeyTable VTLQTabWidgetImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     auto readOrientation = [this](const Json::Value& value) {
         bool horizontal = true;
         jsonToBool(value, horizontal);
@@ -55,8 +55,12 @@ VTLQAttributeTable VTLQTabWidgetImpl::attributes()
         if (value.isArray())
             setItems(captionsOf(value));
     };
-    return {Key::integer("itemSize", itemSize), {"isHor", readOrientation, true}, Key::integer("itemSpace", itemSpace),
-            Key::flag("showText", showText),    Key::flag("hasIcon", hasIcon),    {"items", readItems}};
+    return {Key::integer("itemSize", itemSize).described("50", "length of a tab"),
+            {"isHor", VTLQJsonKind::Boolean, readOrientation, true, "true", "tabs along the top, else down the side"},
+            Key::integer("itemSpace", itemSpace).described("0", "gap between tabs"),
+            Key::flag("showText", showText).described("1", "tab captions are drawn"),
+            Key::flag("hasIcon", hasIcon).described("1", "read, but no icon is drawn"),
+            {"items", VTLQJsonKind::Array, readItems, false, "[]", "tab captions"}};
 }
 
 void VTLQTabWidgetImpl::onChildrenLoaded()

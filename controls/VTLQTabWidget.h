@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQPartsImpl.h"
@@ -14,7 +16,7 @@ namespace VTLQtLib {
 class VTLQTabWidget;
 
 // A strip of equally sized items, side by side or stacked, with a hover and a current look.
-class VTLQTabWidgetImpl : public VTLQPartsImpl<VTLQTabWidget> {
+class VTLQTLIB_EXPORT VTLQTabWidgetImpl : public VTLQPartsImpl<VTLQTabWidget> {
 public:
     // The looks of an item; the fourth is read but never painted.
     enum Look { NormalLook = 0, HoverLook = 1, CurrentLook = 2, FourthLook = 3 };
@@ -26,7 +28,7 @@ public:
     explicit VTLQTabWidgetImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void onChildrenLoaded() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
@@ -51,7 +53,7 @@ public:
 
 // A tab strip: a press on an item makes it current. It owns no pages; the application shows
 // the page of the current item.
-class VTLQTabWidget : public VTLQControl<QWidget, VTLQTabWidgetImpl> {
+class VTLQTLIB_EXPORT VTLQTabWidget : public VTLQControl<QWidget, VTLQTabWidgetImpl> {
     Q_OBJECT
 public:
     explicit VTLQTabWidget(QWidget* parent = nullptr);

@@ -15,12 +15,12 @@ bool VTLQTextEditImpl::readElement(const Json::Value& element)
     return loaded;
 }
 
-VTLQAttributeTable VTLQTextEditImpl::attributes()
+VTLQKeyTable VTLQTextEditImpl::attributes()
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return withMarginAttributes({
-        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }),
-        Key::text("tip", tip),
+        Key::utf8With("text", [this](const QString& text) { owner()->setText(text); }).described("", "initial text"),
+        Key::text("tip", tip).described("", "hint shown while the editor is empty"),
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQEditorSkin.h"
 #include "VTLQScrollBarPair.h"
@@ -12,7 +14,7 @@ class VTLQTextEdit;
 
 // Text edit skin: painted on the text edit itself, under its transparent viewport, where
 // the toolkit draws the text; the two skinned scroll bars come from "scrollbar" children.
-class VTLQTextEditImpl : public VTLQControlImpl<VTLQTextEdit, VTLQEditorSkinImpl> {
+class VTLQTLIB_EXPORT VTLQTextEditImpl : public VTLQControlImpl<VTLQTextEdit, VTLQEditorSkinImpl> {
 public:
     // The skin is the text edit's own painting; the viewport shows the toolkit's text.
     static constexpr VTLQPaintTarget kPaintTarget = VTLQPaintTarget::Frame;
@@ -21,7 +23,7 @@ public:
 
     // The element, then its scroll bar sub-objects.
     bool readElement(const Json::Value& element) override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
 
     VTLQScrollBarPair scrollBars;
 
@@ -30,7 +32,7 @@ protected:
     void elementRead() override;
 };
 
-class VTLQTextEdit : public VTLQControl<QTextEdit, VTLQTextEditImpl> {
+class VTLQTLIB_EXPORT VTLQTextEdit : public VTLQControl<QTextEdit, VTLQTextEditImpl> {
     Q_OBJECT
 public:
     explicit VTLQTextEdit(QWidget* parent = nullptr);

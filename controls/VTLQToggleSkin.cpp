@@ -13,9 +13,9 @@ VTLQImageStyle hiddenStyle()
     return style;
 }
 
-VTLQAttributeKey alignment(const char* key, int& out, bool ignoreNegative)
+VTLQKey alignment(const char* key, int& out, bool ignoreNegative)
 {
-    return {key, [&out, ignoreNegative](const Json::Value& value) {
+    return {key, VTLQJsonKind::Integer, [&out, ignoreNegative](const Json::Value& value) {
                 int code = 0;
                 if (jsonToInt(value, code) && !(ignoreNegative && code == -1))
                     out = code;
@@ -30,21 +30,23 @@ VTLQToggleSkinImpl::VTLQToggleSkinImpl(QWidget* owner) : VTLQControlImpl(owner)
         states.fill(hiddenStyle());
 }
 
-VTLQAttributeTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
+VTLQKeyTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
 {
-    using Key = VTLQAttributeKey;
+    using Key = VTLQKey;
     return {
-        Key::utf8("iconPath", iconName),
-        Key::utf8("hotIconPath", hoverIconName),
-        Key::utf8("siconPath", checkedIconName),
-        Key::utf8("sHotIconPath", checkedHoverIconName),
-        Key::boolean("showIcon", showIcon),
-        Key::boolean("showText", showText),
-        alignment("iconHor", iconPlacement.hor, ignoreNegativeAlignment),
-        alignment("iconVer", iconPlacement.ver, ignoreNegativeAlignment),
-        Key::integer("iconX", iconPlacement.x),
-        Key::integer("iconY", iconPlacement.y),
-        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }),
+        Key::utf8("iconPath", iconName).described("", "icon while unchecked"),
+        Key::utf8("hotIconPath", hoverIconName).described("", "icon under the pointer while unchecked"),
+        Key::utf8("siconPath", checkedIconName).described("", "icon while checked"),
+        Key::utf8("sHotIconPath", checkedHoverIconName).described("", "icon under the pointer while checked"),
+        Key::boolean("showIcon", showIcon).described("true", "the icon is drawn"),
+        Key::boolean("showText", showText).described("true", "the text is drawn"),
+        alignment("iconHor", iconPlacement.hor, ignoreNegativeAlignment)
+            .described("1", "icon 0 left, 1 centred, 2 right"),
+        alignment("iconVer", iconPlacement.ver, ignoreNegativeAlignment)
+            .described("1", "icon 0 top, 1 centred, 2 bottom"),
+        Key::integer("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
+        Key::integer("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
+        Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }).described("", "caption"),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControlBaseImpl.h"
 
 #include <QAbstractButton>
@@ -8,7 +10,7 @@ namespace VTLQtLib {
 
 // The skin that check boxes and radio buttons share: backgrounds by state and checked
 // state, a text style per checked state, icons by checked state and hover.
-class VTLQToggleSkinImpl : public VTLQControlImpl<QAbstractButton> {
+class VTLQTLIB_EXPORT VTLQToggleSkinImpl : public VTLQControlImpl<QAbstractButton> {
 public:
     enum Checked { Unchecked = 0, IsChecked = 1 };
 
@@ -17,7 +19,7 @@ public:
     explicit VTLQToggleSkinImpl(QWidget* owner);
 
     // "attr" keys both controls read; `ignoreNegativeAlignment` skips an alignment of -1.
-    VTLQAttributeTable toggleAttributes(bool ignoreNegativeAlignment);
+    VTLQKeyTable toggleAttributes(bool ignoreNegativeAlignment);
     bool isChecked() const;
     const VTLQImageStyle& background() const;
     const VTLQFontStyle& textStyle() const;

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         manager.image(QString::fromStdString(entry.first));
     VTLQImageStyle imageStyle;
     VTLQFontStyle fontStyle;
-    for (const QString& name : manager.imageStyles().keys())
-        manager.findImageStyle(name, imageStyle);
-    for (const QString& name : manager.fontStyles().keys())
-        manager.findFontStyle(name, fontStyle);
+    for (const QString& name : manager.styleSheet().imageStyles().keys())
+        manager.styleSheet().findImageStyle(name, imageStyle);
+    for (const QString& name : manager.styleSheet().fontStyles().keys())
+        manager.styleSheet().findFontStyle(name, fontStyle);
     return 0;
 }

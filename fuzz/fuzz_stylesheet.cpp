@@ -18,11 +18,11 @@ const QRect kRects[] = {{0, 0, 48, 32}, {5, 3, 30, 20}, {2, 2, 1, 1}, {0, 0, 0, 
 
 void paintStyles(const VTLQResourceManager& manager, QPainter& painter)
 {
-    for (const VTLQImageStyle& style : manager.imageStyles())
+    for (const VTLQImageStyle& style : manager.styleSheet().imageStyles())
         for (const QRect& rect : kRects)
             drawImageStyle(&painter, style, rect);
     const QString text = QStringLiteral("Gross product 生产");
-    for (VTLQFontStyle style : manager.fontStyles()) {
+    for (VTLQFontStyle style : manager.styleSheet().fontStyles()) {
         textSize(style, text);
         for (const QRect& rect : kRects)
             drawText(&painter, text, style, rect);

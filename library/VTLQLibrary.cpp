@@ -2,7 +2,7 @@
 
 #include "CScrollBarStyle.h"
 #include "VTLQAccessibleControl_p.h"
-#include "VTLQPlatform_p.h"
+#include "VTLQPlatform.h"
 #include "VTLQResourceManager.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <json/value.h>
 
 #include <QString>
@@ -17,32 +19,32 @@ namespace VTLQtLib {
 // missing or of the wrong type leaves `out` unchanged and answers false.
 
 // The member `key` of `object`, or null when `object` is not an object or lacks it.
-const Json::Value* jsonMember(const Json::Value& object, const char* key);
-bool jsonHas(const Json::Value& object, const char* key);
+VTLQTLIB_EXPORT const Json::Value* jsonMember(const Json::Value& object, const char* key);
+VTLQTLIB_EXPORT bool jsonHas(const Json::Value& object, const char* key);
 
-bool jsonReadInt(const Json::Value& object, const char* key, int& out);
-bool jsonReadBool(const Json::Value& object, const char* key, bool& out);
-bool jsonReadString(const Json::Value& object, const char* key, std::string& out);
+VTLQTLIB_EXPORT bool jsonReadInt(const Json::Value& object, const char* key, int& out);
+VTLQTLIB_EXPORT bool jsonReadBool(const Json::Value& object, const char* key, bool& out);
+VTLQTLIB_EXPORT bool jsonReadString(const Json::Value& object, const char* key, std::string& out);
 // The member's bytes where they lie in the tree, valid as long as the tree is.
-bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out);
+VTLQTLIB_EXPORT bool jsonReadStringView(const Json::Value& object, const char* key, std::string_view& out);
 // The member's bytes decoded as UTF-8 (names, paths).
-bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out);
+VTLQTLIB_EXPORT bool jsonReadUtf8(const Json::Value& object, const char* key, QString& out);
 // The member's bytes decoded with decodeText (captions shown to users).
-bool jsonReadText(const Json::Value& object, const char* key, QString& out);
+VTLQTLIB_EXPORT bool jsonReadText(const Json::Value& object, const char* key, QString& out);
 
 // Plain value conversions with the same rules.
-bool jsonToInt(const Json::Value& value, int& out);
-bool jsonToBool(const Json::Value& value, bool& out);
-bool jsonToStringView(const Json::Value& value, std::string_view& out);
-bool jsonToUtf8(const Json::Value& value, QString& out);
-bool jsonToText(const Json::Value& value, QString& out);
+VTLQTLIB_EXPORT bool jsonToInt(const Json::Value& value, int& out);
+VTLQTLIB_EXPORT bool jsonToBool(const Json::Value& value, bool& out);
+VTLQTLIB_EXPORT bool jsonToStringView(const Json::Value& value, std::string_view& out);
+VTLQTLIB_EXPORT bool jsonToUtf8(const Json::Value& value, QString& out);
+VTLQTLIB_EXPORT bool jsonToText(const Json::Value& value, QString& out);
 
 // The member when it is an array, else an empty array.
-const Json::Value& jsonArray(const Json::Value& object, const char* key);
+VTLQTLIB_EXPORT const Json::Value& jsonArray(const Json::Value& object, const char* key);
 
 // Parses JSON text with comments allowed. Never throws; on failure `error` holds the
 // parser's message (with its line) and the result is false.
-bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error = nullptr);
+VTLQTLIB_EXPORT bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error = nullptr);
 
 // The members of `object` named by `keyAt(0)` .. `keyAt(count - 1)` (each a string_view)
 // into found[0 .. count - 1], null where there is none: one pass over the object's members

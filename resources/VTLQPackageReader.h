@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,7 @@ struct VTLQPackageMemory;
 
 // Reads a ZIP archive that is held whole in memory (minizip's unzip interface over
 // memory-backed I/O functions). Entries are visited in archive order.
-class VTLQPackageReader {
+class VTLQTLIB_EXPORT VTLQPackageReader {
 public:
     struct Entry {
         std::string storedName; // as stored, cut to 1023 bytes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQStyles.h"
 
 #include <QRect>
@@ -13,27 +15,30 @@ class QString;
 namespace VTLQtLib {
 
 // Stateless painting of skin records; everything needed is in the record and the rectangle.
-void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
-void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width, int height);
-void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect);
+VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
+VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width,
+                                    int height);
+VTLQTLIB_EXPORT void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement,
+                              const QRect& rect);
 // The image `name` for the painter's device: its @3x or @2x variant where the device's pixel
 // ratio asks for one and the resources hold one, else the image itself; null when nothing
 // provides it. Painted with QPainter it covers its logical size.
-const QImage* deviceImage(QPainter* painter, const QString& name);
+VTLQTLIB_EXPORT const QImage* deviceImage(QPainter* painter, const QString& name);
 // The size an image covers in logical pixels: a 2x variant covers half its pixel size.
-QSize logicalSize(const QImage& image);
+VTLQTLIB_EXPORT QSize logicalSize(const QImage& image);
 // Horizontal or vertical text as the style's isHor says.
-void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
+VTLQTLIB_EXPORT void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
 // Horizontal text whatever the style's isHor says.
-void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
+VTLQTLIB_EXPORT void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontStyle& style,
+                                        const QRect& rect);
 // (text width, font height) in the style's font.
-QSize textSize(const VTLQFontStyle& style, const QString& text);
-QFont fontOf(const VTLQFontStyle& style);
+VTLQTLIB_EXPORT QSize textSize(const VTLQFontStyle& style, const QString& text);
+VTLQTLIB_EXPORT QFont fontOf(const VTLQFontStyle& style);
 // Where a span of `size` starts in (start, extent) for an alignment code: 0 start, 1 centre
 // (integer division), 2 end; any other code puts it at 0.
-int alignedPosition(int code, int start, int extent, int size);
-int alignmentOf(const VTLQFontStyle& style);
+VTLQTLIB_EXPORT int alignedPosition(int code, int start, int extent, int size);
+VTLQTLIB_EXPORT int alignmentOf(const VTLQFontStyle& style);
 // A text or icon offset within +-kMaxStyleExtent: added to a control's coordinates it cannot overflow.
-int boundedOffset(int offset);
+VTLQTLIB_EXPORT int boundedOffset(int offset);
 
 } // namespace VTLQtLib

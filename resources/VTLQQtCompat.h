@@ -3,6 +3,8 @@
 // What differs between Qt 5.15 and Qt 6 where the public headers or the applications meet it;
 // VTLQQtCompat_p.h has the library's own helpers.
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QtGlobal>
 
 QT_BEGIN_NAMESPACE
@@ -21,6 +23,6 @@ using VTLQEnterEvent = QEvent;
 
 // Scales windows by the screens' device pixel ratio; call it before the QApplication exists.
 // Qt 6 always scales, Qt 5 only with this.
-void enableHighDpiScaling();
+VTLQTLIB_EXPORT void enableHighDpiScaling();
 
 } // namespace VTLQtLib

@@ -1,5 +1,6 @@
 #include "VTLQResourceManager.h"
 
+#include "VTLQFolderPackage_p.h"
 #include "VTLQJson.h"
 #include "VTLQPackageReader.h"
 #include "VTLQPainting.h"
@@ -134,6 +135,11 @@ bool VTLQResourceManager::loadPackageData(const QByteArray& archive, const QStri
     return readPackage(reader, opened, error);
 }
 
+bool VTLQResourceManager::loadFolder(const QString& folder)
+{
+    return loadPackageData(packFolder(folder), folder);
+}
+
 void VTLQResourceManager::unloadPackages()
 {
     m_files.clear();
@@ -141,8 +147,7 @@ void VTLQResourceManager::unloadPackages()
     m_packageName.clear();
     m_images.clear();
     m_toldFailures.clear();
-    m_imageStyles.clear();
-    m_fontStyles.clear();
+    m_styleSheet.clear();
     m_loadedBytes = 0;
     m_report = VTLQPackageReport();
     createDefaultImages();
@@ -242,6 +247,11 @@ void VTLQResourceManager::readStyleSheet()
         return;
     }
     loadStyles(*styles);
+}
+
+void VTLQResourceManager::loadStyles(const Json::Value& styles)
+{
+    m_styleSheet.load(styles, m_report.ignoredStyles);
 }
 
 bool VTLQResourceManager::fileData(const QString& name, const char*& bytes, int& length) const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQPackageReader.h"
-#include "VTLQStyles.h"
+#include "VTLQStyleSheet.h"
 
 #include <QImage>
 #include <QMap>
@@ -27,16 +29,12 @@ namespace VTLQtLib {
 
 // What a package load left out, for tools that explain a package to people.
 // The library itself never reports anything.
-struct VTLQPackageReport {
+struct VTLQTLIB_EXPORT VTLQPackageReport {
     struct Entry {
         QString storedName;
         QString reason;
     };
-    struct Definition {
-        QString path; // JSON path of the definition in "style.json"
-        QString name;
-        QString reason;
-    };
+    using Definition = VTLQIgnoredStyle;
     QString failure; // why loadPackage returned false; empty when it returned true
     QVector<Entry> skippedEntries;
     QVector<Entry> damagedEntries; // loaded, but not all of their bytes could be extracted
@@ -44,8 +42,8 @@ struct VTLQPackageReport {
 };
 
 // The process-wide holder of the resource package's entries, the image cache and the
-// style tables.
-class VTLQResourceManager {
+// style sheet.
+class VTLQTLIB_EXPORT VTLQResourceManager {
 public:
     // A loaded entry's bytes: a stored entry's lie in the package's own bytes, which the
     // manager keeps; an inflated (or damaged) entry's are in a buffer of its own.
@@ -71,6 +69,9 @@ public:
     bool loadPackage(const QString& fileName);
     // The same for archive bytes already in memory; `name` stands for the package in reports.
     bool loadPackageData(const QByteArray& archive, const QString& name);
+    // The same for a folder holding what a package holds (a skin's sources): every file
+    // below it is an entry, named by its path relative to the folder.
+    bool loadFolder(const QString& folder);
     // Forgets every package loaded so far with its entries, decoded images and styles, as
     // before the first load (a later load keeps what earlier ones loaded); the built-in images
     // are drawn again. For tools that load a changed skin again.
@@ -96,13 +97,12 @@ public:
     // Draws the four built-in images into the cache.
     void createDefaultImages();
 
+    // Adds the definitions of a "style" value to the style sheet; those it passes over go to
+    // the last report.
     void loadStyles(const Json::Value& styles);
-    bool findImageStyle(const QString& name, VTLQImageStyle& out) const;
-    bool findFontStyle(const QString& name, VTLQFontStyle& out) const;
+    const VTLQStyleSheet& styleSheet() const { return m_styleSheet; }
 
     const std::map<std::string, PackageFile>& files() const { return m_files; }
-    const QMap<QString, VTLQImageStyle>& imageStyles() const { return m_imageStyles; }
-    const QMap<QString, VTLQFontStyle>& fontStyles() const { return m_fontStyles; }
     const VTLQPackageReport& lastReport() const { return m_report; }
 
 private:
@@ -110,7 +110,6 @@ private:
     void readEntries(VTLQPackageReader& reader);
     bool readEntry(VTLQPackageReader& reader, const VTLQPackageReader::Entry& entry, PackageFile& file);
     void readStyleSheet();
-    void readStyleDefinition(const Json::Value& definition, const QString& path);
     using ImageKey = QPair<QString, int>;
 
     bool decode(const QByteArray& bytes, QImage& out, QString* error) const;
@@ -128,8 +127,7 @@ private:
     QImage m_undecodable; // what `image` answers for a loose file that exists but cannot be decoded
     DecodeFailureHandler m_decodeFailure;
     QSet<QString> m_toldFailures; // sources already given to m_decodeFailure
-    QMap<QString, VTLQImageStyle> m_imageStyles;
-    QMap<QString, VTLQFontStyle> m_fontStyles;
+    VTLQStyleSheet m_styleSheet;
     std::int64_t m_loadedBytes = 0;
     VTLQPackageReport m_report;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QColor>
 #include <QString>
 
@@ -7,7 +9,7 @@ namespace VTLQtLib {
 
 // A skin piece: a colour fill with optional rounded corners and border lines, or a
 // nine-patch image. Default-constructed it paints a white rectangle without border.
-struct VTLQImageStyle {
+struct VTLQTLIB_EXPORT VTLQImageStyle {
     bool draw = true;
     bool colourOnly = true;
     QColor fillColour{255, 255, 255, 255};
@@ -38,7 +40,7 @@ struct VTLQImageStyle {
 };
 
 // Font, colour, alignment and offset of a text.
-struct VTLQFontStyle {
+struct VTLQTLIB_EXPORT VTLQFontStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -55,7 +57,7 @@ struct VTLQFontStyle {
     static VTLQFontStyle sheetDefaults();
 };
 
-struct VTLQIconPlacement {
+struct VTLQTLIB_EXPORT VTLQIconPlacement {
     int x = 0;
     int y = 0;
     int hor = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QObject>
 #include <QString>
 
@@ -13,7 +15,7 @@ class VTLQControlBase;
 class VTLQControlBaseImpl;
 
 // What every skinned control offers the loader and the containers.
-class IVTLQControlBase {
+class VTLQTLIB_EXPORT IVTLQControlBase {
 public:
     virtual ~IVTLQControlBase() = default;
 
@@ -34,7 +36,7 @@ public:
 };
 
 // The control interface of `object`, or null when it is no control.
-IVTLQControlBase* controlOf(QObject* object);
+VTLQTLIB_EXPORT IVTLQControlBase* controlOf(QObject* object);
 
 } // namespace VTLQtLib
 

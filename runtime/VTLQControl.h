@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "IVTLQControlBase.h"
 #include "VTLQControlBase.h"
 #include "VTLQQtCompat.h"
@@ -27,7 +29,7 @@ namespace VTLQtLib {
 // scroll area's skin paints on its viewport or on its frame. A control class adds Q_OBJECT,
 // its typeName() and what is its own.
 template <class QtBase, class Impl>
-class VTLQControl : public QtBase, public IVTLQControlBase {
+class VTLQTLIB_EXPORT VTLQControl : public QtBase, public IVTLQControlBase {
 public:
     // Arguments go to the Qt base's constructor (a parent widget, an orientation and a parent, ...).
     // Only those the base takes: a control is not copied or moved, as Qt 6's meta-types ask.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace VTLQtLib {
 
@@ -21,43 +20,44 @@ int clampCoordinate(int value)
     return std::clamp(value, -kMaxCoordinate, kMaxCoordinate);
 }
 
-// The common keys of an element and the keys of its "layout", each object read in one pass
-// over its members instead of one look-up by name per key.
-enum ElementKey { NameKey, TooltipKey, VisibilityKey, EnableKey, LayoutKey, XKey, YKey, WKey, HKey, ElementKeys };
-constexpr std::array<std::string_view, ElementKeys> kElementKeys = {"name", "tooltip", "visibility", "enable", "layout",
-                                                                    "x",    "y",       "w",          "h"};
+// The rows of the element and layout key tables, each object read in one pass over its
+// members instead of one look-up by name per key.
+enum ElementKey {
+    ElementTypeKey,
+    NameKey,
+    TooltipKey,
+    VisibilityKey,
+    EnableKey,
+    LayoutKey,
+    XKey,
+    YKey,
+    WKey,
+    HKey,
+    AttrKey,
+    StyleKey,
+    ChildKey,
+    ElementKeys
+};
 enum LayoutKey { TypeKey, LayoutXKey, LayoutYKey, RKey, BKey, HorKey, VerKey, WTypeKey, HTypeKey, LayoutKeys };
-constexpr std::array<std::string_view, LayoutKeys> kLayoutKeys = {"type", "x",   "y",     "r",    "b",
-                                                                  "hor",  "ver", "wType", "hType"};
 
 template <std::size_t N>
 using Members = std::array<const Json::Value*, N>;
-static_assert(std::is_same_v<Members<ElementKeys>, std::array<const Json::Value*, 9>>, "ElementMembers");
+static_assert(std::is_same_v<Members<ElementKeys>, std::array<const Json::Value*, 13>>, "ElementMembers");
 static_assert(std::is_same_v<Members<LayoutKeys>, std::array<const Json::Value*, 9>>, "LayoutMembers");
 
-// The members of `object` named in `keys`, null where there is none (or no object).
+// The members of `object` named by the rows of `table`, null where there is none (or no object).
 template <std::size_t N>
-Members<N> findMembers(const Json::Value& object, const std::array<std::string_view, N>& keys)
+Members<N> findMembers(const Json::Value& object, const VTLQKeyTable& table)
 {
+    Q_ASSERT(table.size() == N);
     Members<N> found;
-    const auto keyAt = [&keys](std::size_t i) { return keys[i]; };
-    jsonFindMembers(object, N, keyAt, found.data());
+    findKeys(object, table, found.data());
     return found;
-}
-
-bool readInt(const Json::Value* member, int& out)
-{
-    return member && jsonToInt(*member, out);
-}
-
-bool readBool(const Json::Value* member, bool& out)
-{
-    return member && jsonToBool(*member, out);
 }
 
 void readCoordinate(const Json::Value* member, int& out)
 {
-    if (readInt(member, out))
+    if (readMember(member, out))
         out = clampCoordinate(out);
 }
 
@@ -103,13 +103,55 @@ bool layoutPlaces(const Json::Value* layout, const Json::Value* layoutType, cons
     int kind = VTLQControlBase::FixedLayout;
     if (layout) {
         kind = VTLQControlBase::AnchorLayout;
-        readInt(layoutType, kind);
+        readMember(layoutType, kind);
     }
     return kind == VTLQControlBase::AnchorLayout || kind == VTLQControlBase::MarginLayout ||
            kind == VTLQControlBase::FixedLayout;
 }
 
 } // namespace
+
+const VTLQKeyTable& VTLQControlBase::elementKeys()
+{
+    using Kind = VTLQJsonKind;
+    // In the order of ElementKey.
+    static const VTLQKeyTable keys = {
+        VTLQKey::ownedBy("type", Kind::Text, "", "registered name of the control to build"),
+        VTLQKey::ownedBy("name", Kind::Text, "", "object name of the control"),
+        VTLQKey::ownedBy("tooltip", Kind::Text, "", "tooltip, also the name assistive technology hears"),
+        VTLQKey::ownedBy("visibility", Kind::Boolean, "true", "shown"),
+        VTLQKey::ownedBy("enable", Kind::Boolean, "true", "takes input"),
+        VTLQKey::ownedBy("layout", Kind::Object, "", "placement in the parent; without it x, y, w and h are fixed"),
+        VTLQKey::ownedBy("x", Kind::Integer, "0", "left edge in the parent"),
+        VTLQKey::ownedBy("y", Kind::Integer, "0", "top edge in the parent"),
+        VTLQKey::ownedBy("w", Kind::Integer, "0", "width"),
+        VTLQKey::ownedBy("h", Kind::Integer, "0", "height"),
+        VTLQKey::ownedBy("attr", Kind::Object, "{}", "the control type's own keys"),
+        VTLQKey::ownedBy("style", Kind::Array, "[]", "[style name, 0, slot] entries naming the control's skins"),
+        VTLQKey::ownedBy("child", Kind::Array, "[]", "elements built inside the control"),
+    };
+    Q_ASSERT(keys.size() == ElementKeys);
+    return keys;
+}
+
+const VTLQKeyTable& VTLQControlBase::layoutKeys()
+{
+    using Kind = VTLQJsonKind;
+    // In the order of LayoutKey.
+    static const VTLQKeyTable keys = {
+        VTLQKey::ownedBy("type", Kind::Integer, "0", "0 anchored, 1 margins, 2 placed by hand, 3 fixed"),
+        VTLQKey::ownedBy("x", Kind::Integer, "0", "offset from the aligned edge, or the left margin"),
+        VTLQKey::ownedBy("y", Kind::Integer, "0", "offset from the aligned edge, or the top margin"),
+        VTLQKey::ownedBy("r", Kind::Integer, "", "right margin; anchored, the width follows the parent"),
+        VTLQKey::ownedBy("b", Kind::Integer, "", "bottom margin; anchored, the height follows the parent"),
+        VTLQKey::ownedBy("hor", Kind::Integer, "0", "0 left, 1 centred, 2 right"),
+        VTLQKey::ownedBy("ver", Kind::Integer, "0", "0 top, 1 centred, 2 bottom"),
+        VTLQKey::ownedBy("wType", Kind::Integer, "", "0 the width is \"w\", 1 it follows the parent"),
+        VTLQKey::ownedBy("hType", Kind::Integer, "", "0 the height is \"h\", 1 it follows the parent"),
+    };
+    Q_ASSERT(keys.size() == LayoutKeys);
+    return keys;
+}
 
 IVTLQControlBase* controlOf(QObject* object)
 {
@@ -125,10 +167,10 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 {
     if (element.isNull())
         return;
-    const Members<ElementKeys> members = findMembers(element, kElementKeys);
+    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementKeys());
     const Json::Value* layout = members[LayoutKey];
     static const Json::Value noLayout;
-    const Members<LayoutKeys> layoutMembers = findMembers(layout ? *layout : noLayout, kLayoutKeys);
+    const Members<LayoutKeys> layoutMembers = findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutKeys());
     QString text;
     if (members[NameKey] && jsonToUtf8(*members[NameKey], text))
         widget->setObjectName(text);
@@ -141,9 +183,9 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
     if (layoutPlaces(layout, layoutMembers[TypeKey], widget))
         widget->setAttribute(Qt::WA_Resized);
     widget->setVisible(true);
-    if (readBool(members[VisibilityKey], flag))
+    if (readMember(members[VisibilityKey], flag))
         widget->setVisible(flag);
-    if (readBool(members[EnableKey], flag))
+    if (readMember(members[EnableKey], flag))
         widget->setEnabled(flag);
     if (layout) {
         readLayout(members, layoutMembers);
@@ -156,15 +198,15 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 void VTLQControlBase::readLayout(const Json::Value& element)
 {
     static const Json::Value noLayout;
-    const Members<ElementKeys> members = findMembers(element, kElementKeys);
+    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementKeys());
     const Json::Value* layout = members[LayoutKey];
-    readLayout(members, findMembers(layout ? *layout : noLayout, kLayoutKeys));
+    readLayout(members, findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutKeys()));
 }
 
 void VTLQControlBase::readLayout(const ElementMembers& element, const LayoutMembers& layout)
 {
     layoutKind = AnchorLayout;
-    readInt(layout[TypeKey], layoutKind);
+    readMember(layout[TypeKey], layoutKind);
     switch (layoutKind) {
     case AnchorLayout: readAnchorLayout(element, layout); break;
     case MarginLayout:
@@ -191,11 +233,11 @@ void VTLQControlBase::readAnchorLayout(const ElementMembers& element, const Layo
         readCoordinate(layout[BKey], params[HOrB]);
         params[HType] = 1;
     }
-    readInt(layout[HorKey], params[Hor]);
-    readInt(layout[VerKey], params[Ver]);
+    readMember(layout[HorKey], params[Hor]);
+    readMember(layout[VerKey], params[Ver]);
     // Read last: an explicit size type overrides what "r" and "b" set.
-    readInt(layout[WTypeKey], params[WType]);
-    readInt(layout[HTypeKey], params[HType]);
+    readMember(layout[WTypeKey], params[WType]);
+    readMember(layout[HTypeKey], params[HType]);
 }
 
 void VTLQControlBase::setLayout(int kind, const int* values, int count)

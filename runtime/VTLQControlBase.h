@@ -1,5 +1,9 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
+#include "VTLQKeyTable.h"
+
 #include <array>
 
 namespace Json {
@@ -11,12 +15,17 @@ namespace VTLQtLib {
 
 // The layout record every control embeds, and the reader of the element keys common to
 // all controls.
-class VTLQControlBase {
+class VTLQTLIB_EXPORT VTLQControlBase {
 public:
     enum LayoutKind { NoLayout = -1, AnchorLayout = 0, MarginLayout = 1, ManualLayout = 2, FixedLayout = 3 };
 
     explicit VTLQControlBase(QWidget* widget);
     virtual ~VTLQControlBase() = default;
+
+    // The keys of an element, with those that the loader and the control's Impl read; and the
+    // members of its "layout" object.
+    static const VTLQKeyTable& elementKeys();
+    static const VTLQKeyTable& layoutKeys();
 
     // "name", "tooltip", "visibility", "enable" and "layout" (or "x", "y", "w", "h").
     virtual void readCommonAttributes(const Json::Value& element);
@@ -36,7 +45,7 @@ public:
 
 private:
     // Members of an element and of its "layout", in the order of their key tables.
-    using ElementMembers = std::array<const Json::Value*, 9>;
+    using ElementMembers = std::array<const Json::Value*, 13>;
     using LayoutMembers = std::array<const Json::Value*, 9>;
     void readLayout(const ElementMembers& element, const LayoutMembers& layout);
     void readAnchorLayout(const ElementMembers& element, const LayoutMembers& layout);
@@ -44,6 +53,6 @@ private:
 };
 
 // Calls applyLayout on every direct child of `widget` that is a control.
-void applyLayoutToChildren(QWidget* widget);
+VTLQTLIB_EXPORT void applyLayoutToChildren(QWidget* widget);
 
 } // namespace VTLQtLib

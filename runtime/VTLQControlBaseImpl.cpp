@@ -71,12 +71,12 @@ void VTLQControlBaseImpl::paintFocusOutline(QWidget* target)
     const QRect area(0, 0, target->width(), target->height());
     QPainter painter(target);
     VTLQImageStyle image;
-    if (resources.findImageStyle(QStringLiteral("focus"), image)) {
+    if (resources.styleSheet().findImageStyle(QStringLiteral("focus"), image)) {
         drawImageStyle(&painter, image, area);
         return;
     }
     VTLQFontStyle font;
-    const QColor colour = resources.findFontStyle(QStringLiteral("focus"), font) && font.colour.isValid()
+    const QColor colour = resources.styleSheet().findFontStyle(QStringLiteral("focus"), font) && font.colour.isValid()
                               ? font.colour
                               : target->palette().color(QPalette::Highlight);
     constexpr int kWidth = 2;
@@ -152,7 +152,7 @@ VTLQStyleSlotTable VTLQControlBaseImpl::styleSlots()
     return {};
 }
 
-VTLQAttributeTable VTLQControlBaseImpl::attributes()
+VTLQKeyTable VTLQControlBaseImpl::attributes()
 {
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQAttributes.h"
 #include "VTLQQtCompat.h"
 #include "VTLQStyleSlots.h"
@@ -30,7 +32,7 @@ class Value;
 namespace VTLQtLib {
 
 // One member of an element's "attr" object as loadProperties classified it.
-struct VTLQPropertyValue {
+struct VTLQTLIB_EXPORT VTLQPropertyValue {
     enum Kind { Bool, String, Int, UInt, Double, StringList };
     Kind kind = Bool;
     QVariant value; // bool, QString, int, uint, double or QStringList
@@ -61,7 +63,7 @@ enum class VTLQPaintTarget {
 // - kPaintTarget: where the skin of a scroll area paints, its viewport or its frame;
 // - kShowsDisabledLook: false for controls that never enter the Disabled state;
 // - kAccessibleRole: the role assistive technology hears, where Qt's interface does not fit.
-class VTLQControlBaseImpl : public QObject {
+class VTLQTLIB_EXPORT VTLQControlBaseImpl : public QObject {
     Q_OBJECT
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
@@ -129,7 +131,7 @@ public:
     // The control's "style" slots; the records they name belong to this object.
     virtual VTLQStyleSlotTable styleSlots();
     // The control's "attr" keys in the order it applies them.
-    virtual VTLQAttributeTable attributes();
+    virtual VTLQKeyTable attributes();
 
     // What assistive technology is told about the control. The caption is the text it shows
     // as its own (a button's text, a group box's title, an editor's tip); empty when it shows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,19 +22,19 @@ using ControlInterface = IVTLQControlBase* (*)(QWidget* widget);
 
 // A control as the registry knows it: its creator and, when the class is known, how to
 // reach its control interface without a cast at run time.
-struct VTLQControlType {
+struct VTLQTLIB_EXPORT VTLQControlType {
     ControlCreator create = nullptr;
     ControlInterface controlInterface = nullptr;
 };
 
 // A widget made by the registry and its control interface (null when it is no control).
-struct VTLQCreatedControl {
+struct VTLQTLIB_EXPORT VTLQCreatedControl {
     QWidget* widget = nullptr;
     IVTLQControlBase* control = nullptr;
 };
 
 // Maps the type names of window descriptions to control creators.
-class VTLQControlRegistry {
+class VTLQTLIB_EXPORT VTLQControlRegistry {
 public:
     static VTLQControlRegistry& instance();
 

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace VTLQtLib {
@@ -22,36 +23,53 @@ struct BuildBudget {
     int elements = 0;
 };
 
+// The rows of windowKeys.
+enum WindowKey {
+    WidthKey,
+    HeightKey,
+    TransKey,
+    DragKey,
+    ResizeKey,
+    MinHeightKey,
+    MinWidthKey,
+    OnlyDragCaptionKey,
+    CaptionHeightKey,
+    ElementsKey,
+    WindowKeys
+};
+
 template <class Window>
-void applyWindowExtent(const Json::Value& root, const char* key, VTLQWindow* window, void (Window::*set)(int))
+void applyWindowExtent(const Json::Value* member, VTLQWindow* window, void (Window::*set)(int))
 {
     int extent = 0;
-    if (jsonReadInt(root, key, extent) && extent >= 0 && extent <= kMaxWindowExtent)
+    if (readMember(member, extent) && extent >= 0 && extent <= kMaxWindowExtent)
         (window->*set)(extent);
 }
 
 void applyRootKeys(const Json::Value& root, VTLQWindow* window)
 {
-    applyWindowExtent(root, "w", window, &QWidget::setFixedWidth);
-    applyWindowExtent(root, "h", window, &QWidget::setFixedHeight);
+    std::array<const Json::Value*, WindowKeys> members;
+    findKeys(root, windowKeys(), members.data());
+    applyWindowExtent(members[WidthKey], window, &QWidget::setFixedWidth);
+    applyWindowExtent(members[HeightKey], window, &QWidget::setFixedHeight);
     bool flag = false;
-    if (jsonReadBool(root, "trans", flag) && flag) {
+    if (readMember(members[TransKey], flag) && flag) {
         window->setWindowFlag(Qt::FramelessWindowHint, true);
         window->setAttribute(Qt::WA_TranslucentBackground, true);
     }
     window->setWindowFlag(Qt::FramelessWindowHint, true);
-    if (jsonReadBool(root, "drag", flag))
+    if (readMember(members[DragKey], flag))
         window->setDragEnabled(flag);
-    if (jsonReadBool(root, "resize", flag))
+    if (readMember(members[ResizeKey], flag))
         window->setResizeEnabled(flag);
     int size = 0;
-    if (jsonReadInt(root, "minH", size))
+    if (readMember(members[MinHeightKey], size))
         window->setMinimumResizeHeight(size);
-    if (jsonReadInt(root, "minW", size))
+    if (readMember(members[MinWidthKey], size))
         window->setMinimumResizeWidth(size);
-    if (jsonReadBool(root, "onlyDragCaption", flag))
+    if (readMember(members[OnlyDragCaptionKey], flag))
         window->setOnlyDragCaption(flag);
-    applyWindowExtent(root, "captionH", window, &VTLQWindow::setCaptionHeight);
+    applyWindowExtent(members[CaptionHeightKey], window, &VTLQWindow::setCaptionHeight);
 }
 
 VTLQCreatedControl buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)
@@ -77,6 +95,26 @@ VTLQCreatedControl buildElementAt(const Json::Value& element, QWidget* parent, i
 QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window);
 
 } // namespace
+
+const VTLQKeyTable& windowKeys()
+{
+    using Kind = VTLQJsonKind;
+    // In the order of WindowKey.
+    static const VTLQKeyTable keys = {
+        VTLQKey::ownedBy("w", Kind::Integer, "", "fixed width of the window"),
+        VTLQKey::ownedBy("h", Kind::Integer, "", "fixed height of the window"),
+        VTLQKey::ownedBy("trans", Kind::Boolean, "false", "translucent background"),
+        VTLQKey::ownedBy("drag", Kind::Boolean, "", "the window moves with the pointer"),
+        VTLQKey::ownedBy("resize", Kind::Boolean, "", "the window's edges resize it"),
+        VTLQKey::ownedBy("minH", Kind::Integer, "", "least height a resize leaves"),
+        VTLQKey::ownedBy("minW", Kind::Integer, "", "least width a resize leaves"),
+        VTLQKey::ownedBy("onlyDragCaption", Kind::Boolean, "", "only the caption moves the window"),
+        VTLQKey::ownedBy("captionH", Kind::Integer, "40", "height of the caption from the top"),
+        VTLQKey::ownedBy("elements", Kind::Array, "[]", "the top-level elements"),
+    };
+    Q_ASSERT(keys.size() == WindowKeys);
+    return keys;
+}
 
 bool readWindowDescription(const QString& fileName, QByteArray& text)
 {

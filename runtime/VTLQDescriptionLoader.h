@@ -1,5 +1,9 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
+#include "VTLQKeyTable.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,14 +16,17 @@ namespace VTLQtLib {
 // Builds the window description `fileName` (package entry, else loose file) into `window`:
 // root keys applied to a VTLQWindow, then every element. Returns the widget of the last
 // top-level element, or null.
-QWidget* loadWindowDescription(QWidget* window, const QString& fileName);
+VTLQTLIB_EXPORT QWidget* loadWindowDescription(QWidget* window, const QString& fileName);
 // Builds the "elements" of a parsed description into `window` and lays each one out.
-QWidget* buildElements(const Json::Value& root, QWidget* window);
+VTLQTLIB_EXPORT QWidget* buildElements(const Json::Value& root, QWidget* window);
 // Builds one element and its children depth-first inside `parent`.
-QWidget* buildElement(const Json::Value& element, QWidget* parent);
+VTLQTLIB_EXPORT QWidget* buildElement(const Json::Value& element, QWidget* parent);
+
+// The keys of a description's root object.
+VTLQTLIB_EXPORT const VTLQKeyTable& windowKeys();
 
 // The text of a window description as loadWindowDescription finds it; false when neither
 // the package nor the working directory provides a non-empty one.
-bool readWindowDescription(const QString& fileName, QByteArray& text);
+VTLQTLIB_EXPORT bool readWindowDescription(const QString& fileName, QByteArray& text);
 
 } // namespace VTLQtLib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QPoint>
 #include <QRect>
 
@@ -14,7 +16,7 @@ namespace VTLQtLib {
 // bar's thumb and arrows, a slider's handle, a combo box's arrow, tab items, menu entries. Every part
 // gives its rectangle as a function, used for painting and hit tests alike; a change of a
 // part's state repaints only that part.
-class VTLQPartStates {
+class VTLQTLIB_EXPORT VTLQPartStates {
 public:
     enum State { Normal = 0, Hover = 1, Pressed = 2 };
 

@@ -1,4 +1,4 @@
-#include "VTLQPlatform_p.h"
+#include "VTLQPlatform.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -30,11 +30,11 @@ void applyEntry(const QString& name, int slot, const VTLQStyleSlot& row)
     if (row.images) {
         // Start from the record being replaced: "empty" only switches drawing off.
         VTLQImageStyle found = row.images[recordIndex(row, slot)];
-        if (resources.findImageStyle(name, found))
+        if (resources.styleSheet().findImageStyle(name, found))
             fill(row.images, row, slot, found);
     } else if (row.fonts) {
         VTLQFontStyle found;
-        if (resources.findFontStyle(name, found))
+        if (resources.styleSheet().findFontStyle(name, found))
             fill(row.fonts, row, slot, found);
     }
 }

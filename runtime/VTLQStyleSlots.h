@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQStyles.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ namespace VTLQtLib {
 
 // One row of a "style" slot table: which record(s) a slot number fills. Every row that
 // matches an entry's slot applies, so one slot can fill records of several rows.
-struct VTLQStyleSlot {
+struct VTLQTLIB_EXPORT VTLQStyleSlot {
     enum Span {
         Single,   // the slot fills one record
         Group,    // the slot fills all `count` records; slot + k (k < kinds) fills record k alone
@@ -66,11 +68,11 @@ void setLookStyle(std::array<Style, N>& styles, int look, const Style& style)
 // One entry [style name, not interpreted, slot] of a "style" array; false when malformed.
 // An entry of two elements reads its missing slot as 0, as a reader that reads missing
 // members as null would have it.
-bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
+VTLQTLIB_EXPORT bool readStyleEntry(const Json::Value& entry, QString& name, int& slot);
 // Applies the "style" entries of `element` in array order through `table`: every matching
 // row takes the style; an unknown name leaves the records as they are.
-void applyStyleSlots(const Json::Value& element, const VTLQStyleSlotTable& table);
+VTLQTLIB_EXPORT void applyStyleSlots(const Json::Value& element, const VTLQStyleSlotTable& table);
 // True when some row of `table` takes entries for `slot`.
-bool tableReadsSlot(const VTLQStyleSlotTable& table, int slot);
+VTLQTLIB_EXPORT bool tableReadsSlot(const VTLQStyleSlotTable& table, int slot);
 
 } // namespace VTLQtLib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include <QWidget>
 
 #include <memory>
@@ -11,7 +13,7 @@ class VTLQWindowImpl;
 // The library's top-level window: no system frame; moved by its caption strip, resized
 // from its borders when allowed, maximised by a double click in the caption. Resizing it
 // re-places its child controls.
-class VTLQWindow : public QWidget {
+class VTLQTLIB_EXPORT VTLQWindow : public QWidget {
     Q_OBJECT
 public:
     explicit VTLQWindow(QWidget* parent = nullptr);

@@ -5,6 +5,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 QT6_BUILD_DIR="${QT6_BUILD_DIR:-$ROOT/build-qt6}"
+# Paths relative to the clone, so that builds in any clone of the tree share ccache's results.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # What building and running the program needs, then what the tests, benchmarks, the Qt 6
 # build, the sanitizer build and packaging add.
@@ -14,13 +17,17 @@ RUN_PACKAGES=(
   libjsoncpp-dev libminizip-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth xdotool x11-utils imagemagick
 )
-# Debian's qt6-charts-dev lacks its dependency on libqt6opengl6-dev, which Qt6Charts' CMake
-# package needs.
 PACKAGES=(
   "${RUN_PACKAGES[@]}" python3 qttools5-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-5compat-dev libqt6opengl6-dev
   clang libclang-rt-dev clang-format
 )
+# What scripts/package adds to RUN_PACKAGES to build the Debian packages and check them.
+PACKAGING_PACKAGES=(dpkg-dev debhelper lintian)
+
+# The Qt 6 build of the tree. Debian's qt6-charts-dev lacks its dependency on
+# libqt6opengl6-dev, which Qt6Charts' CMake package needs; qt6-5compat-dev is the real name
+# of libqt6core5compat6-dev, which dpkg never lists as installed.
+QT6_PACKAGES=(qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-5compat-dev libqt6opengl6-dev)
 
 # Installs those of the named packages (all of PACKAGES by default) that are missing.
 ensure_packages() {
@@ -53,12 +60,6 @@ build_all() {
   cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
 
-# The same tree against Qt 6 (build-qt6/).
-build_qt6() {
-  cmake -S "$ROOT" -B "$QT6_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOPTRA_QT_MAJOR=6 >/dev/null
-  cmake --build "$QT6_BUILD_DIR" -j"$(nproc)"
-}
-
 # The program and its resource package, nothing else.
 build_program() {
   configure
@@ -74,6 +75,13 @@ build_sanitized() {
   local targets=()
   for target in "$@"; do targets+=(--target "$target"); done
   cmake --build "$SANITIZE_BUILD_DIR" -j"$(nproc)" "${targets[@]}"
+}
+
+# The whole tree against Qt 6, benchmarks left out.
+build_qt6() {
+  cmake -S "$ROOT" -B "$QT6_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANOPTRA_QT_MAJOR=6 \
+    -DPANOPTRA_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$QT6_BUILD_DIR" -j"$(nproc)"
 }
 
 # Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.

@@ -29,7 +29,7 @@ VTLQStyleSlotTable VTLQComboBoxImpl::styleSlots()
             VTLQStyleSlot::group(13, popupSkin.itemStyles), VTLQStyleSlot::group(17, popupSkin.itemFontStyles)};
 }
 
-VTLQAttributeTable VTLQComboBoxImpl::attributes()
+VTLQKeyTable VTLQComboBoxImpl::attributes()
 {
     auto appendCurrent = [this](const QString& text) {
         owner()->insertItem(owner()->count(), QIcon(), text, QVariant());
@@ -39,9 +39,9 @@ VTLQAttributeTable VTLQComboBoxImpl::attributes()
         if (value.isString())
             arrowIcons.fill(QString::fromStdString(value.asString()));
     };
-    return {VTLQAttributeKey::textWith("text", appendCurrent),
-            {"btnIcon", allIcons},
-            VTLQAttributeKey::utf8("btnHotIcon", arrowIcons[Hover])};
+    return {VTLQKey::textWith("text", appendCurrent).described("", "an item added and made current"),
+            {"btnIcon", VTLQJsonKind::Text, allIcons, false, "", "arrow icon in every state"},
+            VTLQKey::utf8("btnHotIcon", arrowIcons[Hover]).described("", "arrow icon under the pointer")};
 }
 
 void VTLQComboBoxImpl::draw(QPainter* painter, const QRect& rect)

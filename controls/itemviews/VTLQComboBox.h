@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQItemViewSkin.h"
@@ -12,14 +14,14 @@ class VTLQComboList;
 
 // The closed box painted from skin by control state (body, the arrow square at the right
 // end with its icon, the current text) and the popup list's skin.
-class VTLQComboBoxImpl : public VTLQControlImpl<QComboBox> {
+class VTLQTLIB_EXPORT VTLQComboBoxImpl : public VTLQControlImpl<QComboBox> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardMouse;
 
     explicit VTLQComboBoxImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
 
@@ -32,7 +34,7 @@ public:
 };
 
 // A non-editable combo box; the popup and its mechanics are the toolkit's.
-class VTLQComboBox : public VTLQControl<QComboBox, VTLQComboBoxImpl> {
+class VTLQTLIB_EXPORT VTLQComboBox : public VTLQControl<QComboBox, VTLQComboBoxImpl> {
     Q_OBJECT
 public:
     explicit VTLQComboBox(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControlBaseImpl.h"
 #include "VTLQItemViewSkin.h"
 #include "VTLQScrollBarPair.h"
@@ -14,7 +16,7 @@ namespace VTLQtLib {
 // What the scrollable item views share: the skin, the skinned scroll bars and the item
 // delegate, and the reading of "style", "attr" and the scroll bar sub-objects. The toolkit
 // paints the view; the skin paints under it.
-class VTLQItemViewImpl : public VTLQControlBaseImpl {
+class VTLQTLIB_EXPORT VTLQItemViewImpl : public VTLQControlBaseImpl {
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
 

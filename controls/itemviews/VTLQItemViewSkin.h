@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQStyles.h"
 
 #include <QObject>
@@ -22,7 +24,7 @@ enum class VTLQItemViewKind { ListView, TableView, TreeView, ComboList, List };
 enum VTLQItemState { ItemNormal = 0, ItemHover = 1, ItemSelected = 2 };
 
 // What one item view does its own way.
-struct VTLQItemViewRule {
+struct VTLQTLIB_EXPORT VTLQItemViewRule {
     enum ItemSize {
         TemplateSize, // the view's delegate decides
         ToolkitSize,  // the toolkit's size hint
@@ -36,12 +38,12 @@ struct VTLQItemViewRule {
     ItemSize itemSize;
 };
 
-const VTLQItemViewRule& itemViewRule(VTLQItemViewKind kind);
+VTLQTLIB_EXPORT const VTLQItemViewRule& itemViewRule(VTLQItemViewKind kind);
 
 // The skin an item view paints with: the background under its items, and item backgrounds
 // and texts by item state. It sets the view up and paints the viewport's background as the
 // viewport's event filter, under the items the view paints next.
-class VTLQItemViewSkin : public QObject {
+class VTLQTLIB_EXPORT VTLQItemViewSkin : public QObject {
 public:
     explicit VTLQItemViewSkin(VTLQItemViewKind kind);
 
@@ -71,11 +73,11 @@ private:
 
 // The text of an item: the value of the lowest-numbered role the model holds for it, as a
 // string; empty without a model or data.
-QString firstRoleValue(const QModelIndex& index);
+VTLQTLIB_EXPORT QString firstRoleValue(const QModelIndex& index);
 
 // The width a view offers each item in list mode: the option's rect, in a list view no wider
 // than its viewport less the spacing on both sides. Qt 5 lays an item that wide whatever its
 // hint; Qt 6 takes a wider hint as the contents' width, which scrolls sideways.
-int offeredItemWidth(const QStyleOptionViewItem& option);
+VTLQTLIB_EXPORT int offeredItemWidth(const QStyleOptionViewItem& option);
 
 } // namespace VTLQtLib

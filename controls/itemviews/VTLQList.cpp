@@ -12,10 +12,11 @@ template class VTLQControl<QListWidget, VTLQListImpl>;
 
 VTLQListImpl::VTLQListImpl(QWidget* owner) : VTLQControlImpl(owner, VTLQItemViewKind::List, kListScrollBars) {}
 
-VTLQAttributeTable VTLQListImpl::attributes()
+VTLQKeyTable VTLQListImpl::attributes()
 {
-    return {{"multiselect", [this](const Json::Value& value) { readMultiSelect(view(), value); }},
-            VTLQAttributeKey::integer("itemHeight", skin.itemHeight)};
+    return {{"multiselect", VTLQJsonKind::Boolean, [this](const Json::Value& value) { readMultiSelect(view(), value); },
+             false, "false", "several items can be selected"},
+            VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "row height")};
 }
 
 void VTLQListImpl::onChildrenLoaded()

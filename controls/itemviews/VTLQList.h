@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -9,15 +11,15 @@ namespace VTLQtLib {
 
 // A list of text items, painted from the item-view skin; the item under the pointer shows
 // hover even when it is selected.
-class VTLQListImpl : public VTLQControlImpl<QListWidget, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQListImpl : public VTLQControlImpl<QListWidget, VTLQItemViewImpl> {
 public:
     explicit VTLQListImpl(QWidget* owner);
 
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void onChildrenLoaded() override;
 };
 
-class VTLQList : public VTLQControl<QListWidget, VTLQListImpl> {
+class VTLQTLIB_EXPORT VTLQList : public VTLQControl<QListWidget, VTLQListImpl> {
     Q_OBJECT
 public:
     explicit VTLQList(QWidget* parent = nullptr);

@@ -20,23 +20,15 @@ VTLQStyleSlotTable VTLQListViewImpl::styleSlots()
     return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles, 3, 3)};
 }
 
-VTLQAttributeTable VTLQListViewImpl::attributes()
+VTLQKeyTable VTLQListViewImpl::attributes()
 {
     QListView* view = owner();
-    auto spacing = [view](const Json::Value& value) {
-        int space = 0;
-        if (jsonToInt(value, space))
-            view->setSpacing(space);
-    };
-    auto mode = [view](const Json::Value& value) {
-        int iconMode = 0;
-        if (jsonToInt(value, iconMode))
-            view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode);
-    };
-    return {VTLQAttributeKey::integer("itemHeight", skin.itemHeight),
-            VTLQAttributeKey::integer("itemWidth", itemWidth),
-            {"spacing", spacing},
-            {"itemMode", mode}};
+    auto spacing = [view](int space) { view->setSpacing(space); };
+    auto mode = [view](int iconMode) { view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode); };
+    return {VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "item height"),
+            VTLQKey::integer("itemWidth", itemWidth).described("20", "item width"),
+            VTLQKey::integerWith("spacing", spacing).described("0", "gap around items"),
+            VTLQKey::integerWith("itemMode", mode).described("0", "0 a list, else icons")};
 }
 
 void VTLQListViewImpl::onChildrenLoaded()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -17,7 +19,7 @@ class VTLQListViewItemDelegate;
 
 // The list view's skin and its item template: the first container child, drawn into every
 // item. Item backgrounds follow the item state; there are no item fonts.
-class VTLQListViewImpl : public VTLQControlImpl<QListView, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQListViewImpl : public VTLQControlImpl<QListView, VTLQItemViewImpl> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardResize;
 
@@ -28,7 +30,7 @@ public:
     explicit VTLQListViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     // Takes the first container child as the hidden item template.
     void onChildrenLoaded() override;
     // Forgets where the template controls were drawn: the items move with the viewport's size.
@@ -46,7 +48,7 @@ public:
 
 // A list view whose items are drawn from an item template. A press on a drawn template
 // control reports the control and the item through pressCtrl.
-class VTLQListView : public VTLQControl<QListView, VTLQListViewImpl> {
+class VTLQTLIB_EXPORT VTLQListView : public VTLQControl<QListView, VTLQListViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQListView(QWidget* parent = nullptr);

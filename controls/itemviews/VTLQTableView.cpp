@@ -38,9 +38,9 @@ VTLQStyleSlotTable VTLQTableViewImpl::styleSlots()
     return table;
 }
 
-VTLQAttributeKey VTLQTableViewImpl::checkImageKey(const char* key, QString& name)
+VTLQKey VTLQTableViewImpl::checkImageKey(const char* key, QString& name)
 {
-    return {key, [this, &name](const Json::Value& value) {
+    return {key, VTLQJsonKind::Text, [this, &name](const Json::Value& value) {
                 if (!value.isString())
                     return;
                 name = QString::fromStdString(value.asString());
@@ -49,19 +49,16 @@ VTLQAttributeKey VTLQTableViewImpl::checkImageKey(const char* key, QString& name
             }};
 }
 
-VTLQAttributeTable VTLQTableViewImpl::attributes()
+VTLQKeyTable VTLQTableViewImpl::attributes()
 {
     QTableView* table = owner();
-    auto headerHeight = [table](const Json::Value& value) {
-        int height = 0;
-        if (jsonToInt(value, height))
-            table->horizontalHeader()->setFixedHeight(height);
-    };
-    return {{"multiselect", [table](const Json::Value& value) { readMultiSelect(table, value); }},
-            {"itemHeight", headerHeight},
-            VTLQAttributeKey::boolean("checkstyle", checkStyle),
-            checkImageKey("checkedImg", checkedImageName),
-            checkImageKey("uncheckImg", uncheckedImageName)};
+    auto headerHeight = [table](int height) { table->horizontalHeader()->setFixedHeight(height); };
+    return {{"multiselect", VTLQJsonKind::Boolean, [table](const Json::Value& value) { readMultiSelect(table, value); },
+             false, "false", "several rows can be selected"},
+            VTLQKey::integerWith("itemHeight", headerHeight).described("", "header height"),
+            VTLQKey::boolean("checkstyle", checkStyle).described("false", "rows have check boxes"),
+            checkImageKey("checkedImg", checkedImageName).described("", "image of a checked box"),
+            checkImageKey("uncheckImg", uncheckedImageName).described("", "image of an unchecked box")};
 }
 
 void VTLQTableViewImpl::draw(QPainter* painter, const QRect& rect)

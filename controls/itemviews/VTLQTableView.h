@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -12,14 +14,14 @@ class VTLQCheckBox;
 
 // The table's skin: cells by item state (the row under the pointer shows hover), skinned
 // header sections, and an optional check-mark column and header mark.
-class VTLQTableViewImpl : public VTLQControlImpl<QTableView, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQTableViewImpl : public VTLQControlImpl<QTableView, VTLQItemViewImpl> {
 public:
     static constexpr unsigned kForwardedEvents = ForwardLeave;
 
     explicit VTLQTableViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
     void onLeave(QEvent* event) override;
@@ -45,11 +47,11 @@ public:
 
 private:
     void repaintRow(int row);
-    VTLQAttributeKey checkImageKey(const char* key, QString& name);
+    VTLQKey checkImageKey(const char* key, QString& name);
 };
 
 // A table of rows: whole rows are selected, the grid and the vertical header are hidden.
-class VTLQTableView : public VTLQControl<QTableView, VTLQTableViewImpl> {
+class VTLQTLIB_EXPORT VTLQTableView : public VTLQControl<QTableView, VTLQTableViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQTableView(QWidget* parent = nullptr);

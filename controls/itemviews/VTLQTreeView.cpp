@@ -25,9 +25,9 @@ VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
             VTLQStyleSlot::group(6, skin.itemFontStyles, 2)};
 }
 
-VTLQAttributeTable VTLQTreeViewImpl::attributes()
+VTLQKeyTable VTLQTreeViewImpl::attributes()
 {
-    return {VTLQAttributeKey::integer("itemHeight", skin.itemHeight)};
+    return {VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "row height")};
 }
 
 void VTLQTreeViewImpl::draw(QPainter* painter, const QRect& rect)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VTLQtLib/vtlqtlib_export.h>
+
 #include "VTLQControl.h"
 #include "VTLQItemViewImpl.h"
 
@@ -8,17 +10,17 @@
 namespace VTLQtLib {
 
 // A tree painted from the item-view skin, with a hidden blank header and a fixed row height.
-class VTLQTreeViewImpl : public VTLQControlImpl<QTreeView, VTLQItemViewImpl> {
+class VTLQTLIB_EXPORT VTLQTreeViewImpl : public VTLQControlImpl<QTreeView, VTLQItemViewImpl> {
 public:
     explicit VTLQTreeViewImpl(QWidget* owner);
 
     VTLQStyleSlotTable styleSlots() override;
-    VTLQAttributeTable attributes() override;
+    VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
 };
 
-class VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
+class VTLQTLIB_EXPORT VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
     Q_OBJECT
 public:
     explicit VTLQTreeView(QWidget* parent = nullptr);

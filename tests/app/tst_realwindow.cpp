@@ -60,6 +60,7 @@ private slots:
     void cleanupTestCase();
     void dashboardRespondsToTheMouse();
     void missingPackageIsReported();
+    void packageBesideTheProgramIsFound();
 
 private:
     QProcessEnvironment xEnvironment() const;
@@ -227,11 +228,16 @@ void RealWindowTest::dashboardRespondsToTheMouse()
 
 void RealWindowTest::missingPackageIsReported()
 {
+    // A copy of the program in a folder of its own: the build's has its package beside it.
+    if (QFile::exists(QStringLiteral(VTLQ_INSTALLED_PACKAGE)))
+        QSKIP("the program is installed on this machine: its installed package would be found");
     QTemporaryDir empty;
+    const QString alone = empty.filePath(QStringLiteral("panoptra"));
+    QVERIFY(QFile::copy(QStringLiteral(VTLQ_PANOPTRA), alone));
     QProcess program;
     program.setProcessEnvironment(xEnvironment());
     program.setWorkingDirectory(empty.path());
-    program.start(QStringLiteral(VTLQ_PANOPTRA), QStringList());
+    program.start(alone, QStringList());
     // On a display a message box says it first; the program ends when the box is closed.
     const QString box = findWindow(program.processId());
     QVERIFY(!box.isEmpty());
@@ -246,6 +252,22 @@ void RealWindowTest::missingPackageIsReported()
     QVERIFY2(message.contains(QStringLiteral("Panoptra.data")), qPrintable(message));
     QVERIFY2(message.contains(empty.path()), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("svgview")), qPrintable(message));
+}
+
+// Started from a folder without the package, the program finds the one beside it.
+void RealWindowTest::packageBesideTheProgramIsFound()
+{
+    QTemporaryDir elsewhere;
+    QProcess program;
+    program.setProcessEnvironment(xEnvironment());
+    program.setWorkingDirectory(elsewhere.path());
+    program.start(QStringLiteral(VTLQ_PANOPTRA), QStringList());
+    const QString window = findWindow(program.processId());
+    QVERIFY(!window.isEmpty());
+    // The dashboard, not the message box of a failed start.
+    QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(window).size(), layoutModel->size(), 5000);
+    program.kill();
+    program.waitForFinished(20000);
 }
 
 QTEST_MAIN(RealWindowTest)

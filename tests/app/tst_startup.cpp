@@ -7,7 +7,7 @@
 #include "CScrollBarStyle.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQLibrary.h"
-#include "VTLQPlatform_p.h"
+#include "VTLQPlatform.h"
 #include "VTLQResourceManager.h"
 #include "VTLQStartup.h"
 #include "VTLQtPanoptra.h"

@@ -1,5 +1,6 @@
 // Every registered type, built and painted once in each state and given every mouse event:
-// catches crashes in controls no other test reaches.
+// catches crashes in controls no other test reaches. Every type's "attr" table says what each
+// key means, once.
 #include "VTLQTestSupport.h"
 
 #include "IVTLQControlBase.h"
@@ -10,7 +11,10 @@
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
 
+#include <QSet>
 #include <QtTest>
+
+#include <memory>
 
 using namespace VTLQtLib;
 
@@ -20,6 +24,11 @@ private slots:
     void initTestCase();
     void buildPaintAndPoke_data();
     void buildPaintAndPoke();
+    void attrKeysDescribedOnce_data();
+    void attrKeysDescribedOnce();
+
+private:
+    static void addRegisteredTypes();
 };
 
 void TestEveryControl::initTestCase()
@@ -28,11 +37,16 @@ void TestEveryControl::initTestCase()
     registerApplicationTypes();
 }
 
-void TestEveryControl::buildPaintAndPoke_data()
+void TestEveryControl::addRegisteredTypes()
 {
     QTest::addColumn<QByteArray>("type");
     for (const auto& entry : VTLQControlRegistry::instance().types())
         QTest::newRow(entry.first.c_str()) << QByteArray(entry.first.c_str());
+}
+
+void TestEveryControl::buildPaintAndPoke_data()
+{
+    addRegisteredTypes();
 }
 
 void TestEveryControl::buildPaintAndPoke()
@@ -61,6 +75,28 @@ void TestEveryControl::buildPaintAndPoke()
                                   {QEvent::MouseButtonRelease, {500, 500}},
                                   {QEvent::Leave, {}}});
     VTLQTest::grab(&window);
+}
+
+void TestEveryControl::attrKeysDescribedOnce_data()
+{
+    addRegisteredTypes();
+}
+
+// A key listed twice would be applied twice; one without a meaning leaves tools guessing.
+void TestEveryControl::attrKeysDescribedOnce()
+{
+    QFETCH(QByteArray, type);
+    const std::unique_ptr<QWidget> widget(
+        VTLQControlRegistry::instance().createControl(type.constData(), Json::Value(), nullptr));
+    IVTLQControlBase* control = controlOf(widget.get());
+    if (!control || !control->impl())
+        return;
+    QSet<QByteArray> keys;
+    for (const VTLQKey& row : control->impl()->attributes()) {
+        QVERIFY2(row.meaning && *row.meaning, row.key);
+        QVERIFY2(!keys.contains(row.key), row.key);
+        keys.insert(row.key);
+    }
 }
 
 QTEST_MAIN(TestEveryControl)

@@ -93,7 +93,7 @@ void TestGroupBox::frameAndTitle()
 
     VTLQFontStyle font;
     if (titleFont)
-        VTLQResourceManager::instance().findFontStyle(QStringLiteral("gbTitle"), font);
+        VTLQResourceManager::instance().styleSheet().findFontStyle(QStringLiteral("gbTitle"), font);
     const QSize text = textSize(font, gapTitle);
     const int mid = text.height() / 2;
     const int w = kSize.width(), h = kSize.height();

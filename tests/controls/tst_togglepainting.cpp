@@ -116,7 +116,7 @@ void TestTogglePainting::initTestCase()
     VTLQTest::loadPackageOf(entries);
 
     VTLQFontStyle blue;
-    QVERIFY(VTLQResourceManager::instance().findFontStyle(QStringLiteral("tg_text_blue"), blue));
+    QVERIFY(VTLQResourceManager::instance().styleSheet().findFontStyle(QStringLiteral("tg_text_blue"), blue));
     QImage sample(kControlSize, QImage::Format_ARGB32);
     sample.fill(0);
     QPainter painter(&sample);

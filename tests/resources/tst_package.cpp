@@ -74,6 +74,7 @@ private slots:
     void damagedEntryIsKeptAsZeros();
     void archiveLayouts_data();
     void archiveLayouts();
+    void folderIsLoadedAsAPackage();
 
 private:
     // A fresh manager that has loaded `archive` from a file (no file when `archive` is null).
@@ -344,7 +345,7 @@ void TestPackage::badPackages()
     QCOMPARE(result, loaded);
     QCOMPARE(keysOf(*manager), keys);
     QCOMPARE(skippedOf(*manager), skipped);
-    QCOMPARE(manager->imageStyles().keys(), imageStyles);
+    QCOMPARE(manager->styleSheet().imageStyles().keys(), imageStyles);
     QCOMPARE(manager->lastReport().failure.isEmpty(), loaded);
     if (keys.contains("ok.txt"))
         QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
@@ -409,6 +410,31 @@ void TestPackage::archiveLayouts()
     QCOMPARE(bytesOf(*manager, "packed.txt"), QByteArray("packed bytes"));
     QCOMPARE(bytesOf(*manager, "ok.txt"), QByteArray("sound"));
     QVERIFY(manager->lastReport().damagedEntries.isEmpty());
+}
+
+// A folder holding a skin's sources loads as the package built from it would: every file
+// below it an entry named by its relative path, the style sheet read.
+void TestPackage::folderIsLoadedAsAPackage()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("images/deep")));
+    const QVector<QPair<QString, QByteArray>> files = {
+        {"style.json", kStyleSheet}, {"Main.json", "{}"}, {"images/deep/dot.png", VTLQTest::pngBytes({2, 2}, Qt::red)}};
+    for (const auto& file : files) {
+        QFile out(folder.filePath(file.first));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.second);
+    }
+    VTLQResourceManager manager;
+
+    QVERIFY(manager.loadFolder(folder.path()));
+
+    QCOMPARE(keysOf(manager), (QStringList{"images/deep/dot.png", "main.json", "style.json"}));
+    QCOMPARE(bytesOf(manager, "Main.json"), QByteArray("{}"));
+    QCOMPARE(manager.styleSheet().imageStyles().keys(), QStringList{"panel"});
+    const QImage* dot = manager.image(QStringLiteral("images/deep/dot.png"));
+    QVERIFY(dot && !dot->isNull());
+    QCOMPARE(dot->pixelColor(1, 1), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestPackage)

@@ -189,9 +189,9 @@ Style styleFromSheet(const QByteArray& definition)
     manager.loadStyles(VTLQTest::jsonFromText("[" + definition + "]"));
     Style style;
     if constexpr (std::is_same_v<Style, VTLQImageStyle>)
-        manager.findImageStyle("s", style);
+        manager.styleSheet().findImageStyle("s", style);
     else
-        manager.findFontStyle("s", style);
+        manager.styleSheet().findFontStyle("s", style);
     return style;
 }
 
@@ -382,7 +382,7 @@ void TestPainting::translucentFill()
     QVERIFY(parseJson(text, text + sizeof text - 1, styles));
     manager.loadStyles(styles);
     VTLQImageStyle style;
-    QVERIFY(manager.findImageStyle("glass", style));
+    QVERIFY(manager.styleSheet().findImageStyle("glass", style));
 
     const QImage image = canvas(QSize(8, 8), Qt::white, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     const QColor pixel = image.pixelColor(4, 4);
@@ -652,7 +652,7 @@ void TestPainting::fontColourIsOpaque()
     QVERIFY(parseJson(text, text + sizeof text - 1, styles));
     manager.loadStyles(styles);
     VTLQFontStyle style;
-    QVERIFY(manager.findFontStyle("caption", style));
+    QVERIFY(manager.styleSheet().findFontStyle("caption", style));
 
     const QImage image = textImage(QSize(80, 30), QStringLiteral("MMM"), style, QRect(0, 0, 80, 30));
     // The cores of the strokes are fully covered: there the colour shows as it is painted.

@@ -73,7 +73,7 @@ VTLQImageStyle imageStyleOf(const VTLQResourceManager& manager, const QString& n
 {
     VTLQImageStyle style;
     style.round = -12345; // shows when nothing was found
-    manager.findImageStyle(name, style);
+    manager.styleSheet().findImageStyle(name, style);
     return style;
 }
 
@@ -81,7 +81,7 @@ VTLQFontStyle fontStyleOf(const VTLQResourceManager& manager, const QString& nam
 {
     VTLQFontStyle style;
     style.size = -12345;
-    manager.findFontStyle(name, style);
+    manager.styleSheet().findFontStyle(name, style);
     return style;
 }
 
@@ -170,7 +170,7 @@ void TestStyleSheet::emptyStyleNames()
     VTLQImageStyle out;
     out.fillColour = Qt::blue;
     out.round = 7;
-    QCOMPARE(manager->findImageStyle(name, out), found);
+    QCOMPARE(manager->styleSheet().findImageStyle(name, out), found);
     QCOMPARE(out.draw, draw);
     if (!draw) {
         // Only the draw flag changes; the table is not consulted.
@@ -194,15 +194,15 @@ void TestStyleSheet::unknownNamesLeaveTheRecord()
     image.fillColour = Qt::blue;
     image.draw = false;
     const QString imageBefore = describe(image);
-    QVERIFY(!manager->findImageStyle("Btn", image));
-    QVERIFY(!manager->findImageStyle("", image));
+    QVERIFY(!manager->styleSheet().findImageStyle("Btn", image));
+    QVERIFY(!manager->styleSheet().findImageStyle("", image));
     QCOMPARE(describe(image), imageBefore);
 
     VTLQFontStyle font;
     font.size = 31;
     const QString fontBefore = describe(font);
-    QVERIFY(!manager->findFontStyle("LBL", font));
-    QVERIFY(!manager->findFontStyle("btn", font));
+    QVERIFY(!manager->styleSheet().findFontStyle("LBL", font));
+    QVERIFY(!manager->styleSheet().findFontStyle("btn", font));
     QCOMPARE(describe(font), fontBefore);
 }
 
@@ -415,8 +415,8 @@ void TestStyleSheet::definitionsThatAreIgnored()
 
     auto manager = sheet("[" + definition + "]");
     QVERIFY(manager);
-    QVERIFY(manager->imageStyles().isEmpty());
-    QVERIFY(manager->fontStyles().isEmpty());
+    QVERIFY(manager->styleSheet().imageStyles().isEmpty());
+    QVERIFY(manager->styleSheet().fontStyles().isEmpty());
     QCOMPARE(manager->lastReport().ignoredStyles.size(), 1);
 }
 

@@ -1,5 +1,6 @@
-// The "attr" key readers every control's table is made of: what each takes, what it passes
-// over, which apply when the key is missing, and the order a table applies its keys in.
+// The "attr" key readers every control's table is made of: what each takes,
+// what it passes over, which apply when the key is missing, the kind each
+// records, and the order a table applies its keys in.
 #include "VTLQTestSupport.h"
 
 #include "VTLQAttributes.h"
@@ -10,46 +11,73 @@ using namespace VTLQtLib;
 
 namespace {
 
-enum class Reader { Boolean, Integer, Flag, IntegerWith, Utf8, Utf8OrEmpty, Utf8With, Text, TextWith, TextOrEmpty };
+enum class Reader {
+    Boolean,
+    BooleanWith,
+    Integer,
+    Flag,
+    IntegerWith,
+    Utf8,
+    Utf8OrEmpty,
+    Utf8With,
+    Text,
+    TextWith,
+    TextOrEmpty
+};
 
-// What a reader left behind, as text: its target ("true", "7", a string), or what its setter
-// was handed, one call per line ("-" when it was not called).
-QString readThrough(Reader reader, const QByteArray& element)
-{
+// What the readers read into: a target each, and the calls of their setters as
+// text.
+struct Targets {
     bool flag = true;
     int number = 7;
     QString string = QStringLiteral("old");
     QStringList calls;
+};
+
+VTLQKey keyOf(Reader reader, Targets& targets)
+{
+    QStringList& calls = targets.calls;
+    const auto takeBool = [&calls](bool value) { calls << (value ? QStringLiteral("true") : QStringLiteral("false")); };
     const auto takeInt = [&calls](int value) { calls << QString::number(value); };
     const auto takeString = [&calls](const QString& value) { calls << value; };
-    VTLQAttributeTable table;
     switch (reader) {
-    case Reader::Boolean: table = {VTLQAttributeKey::boolean("k", flag)}; break;
-    case Reader::Integer: table = {VTLQAttributeKey::integer("k", number)}; break;
-    case Reader::Flag: table = {VTLQAttributeKey::flag("k", flag)}; break;
-    case Reader::IntegerWith: table = {VTLQAttributeKey::integerWith("k", takeInt)}; break;
-    case Reader::Utf8: table = {VTLQAttributeKey::utf8("k", string)}; break;
-    case Reader::Utf8OrEmpty: table = {VTLQAttributeKey::utf8OrEmpty("k", string)}; break;
-    case Reader::Utf8With: table = {VTLQAttributeKey::utf8With("k", takeString)}; break;
-    case Reader::Text: table = {VTLQAttributeKey::text("k", string)}; break;
-    case Reader::TextWith: table = {VTLQAttributeKey::textWith("k", takeString)}; break;
-    case Reader::TextOrEmpty: table = {VTLQAttributeKey::textOrEmpty("k", takeString)}; break;
+    case Reader::Boolean: return VTLQKey::boolean("k", targets.flag);
+    case Reader::BooleanWith: return VTLQKey::booleanWith("k", takeBool);
+    case Reader::Integer: return VTLQKey::integer("k", targets.number);
+    case Reader::Flag: return VTLQKey::flag("k", targets.flag);
+    case Reader::IntegerWith: return VTLQKey::integerWith("k", takeInt);
+    case Reader::Utf8: return VTLQKey::utf8("k", targets.string);
+    case Reader::Utf8OrEmpty: return VTLQKey::utf8OrEmpty("k", targets.string);
+    case Reader::Utf8With: return VTLQKey::utf8With("k", takeString);
+    case Reader::Text: return VTLQKey::text("k", targets.string);
+    case Reader::TextWith: return VTLQKey::textWith("k", takeString);
+    case Reader::TextOrEmpty: return VTLQKey::textOrEmpty("k", takeString);
     }
+    return VTLQKey::ownedBy("k", VTLQJsonKind::Object, "", "");
+}
+
+// What a reader left behind, as text: its target ("true", "7", a string), or
+// what its setter was handed, one call per line ("-" when it was not called).
+QString readThrough(Reader reader, const QByteArray& element)
+{
+    Targets targets;
+    const VTLQKeyTable table = {keyOf(reader, targets)};
     applyAttributes(VTLQTest::jsonFromText(element.constData()), table);
     switch (reader) {
     case Reader::Boolean:
-    case Reader::Flag: return flag ? QStringLiteral("true") : QStringLiteral("false");
-    case Reader::Integer: return QString::number(number);
+    case Reader::Flag: return targets.flag ? QStringLiteral("true") : QStringLiteral("false");
+    case Reader::Integer: return QString::number(targets.number);
     case Reader::Utf8:
     case Reader::Utf8OrEmpty:
-    case Reader::Text: return string;
-    default: return calls.isEmpty() ? QStringLiteral("-") : calls.join(QLatin1Char('\n'));
+    case Reader::Text: return targets.string;
+    default: return targets.calls.isEmpty() ? QStringLiteral("-") : targets.calls.join(QLatin1Char('\n'));
     }
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(VTLQJsonKind)
 
 class TestAttributes : public QObject {
     Q_OBJECT
@@ -57,6 +85,10 @@ private slots:
     void readers_data();
     void readers();
     void tableOrderWinsOverMemberOrder();
+    void recordedKinds_data();
+    void recordedKinds();
+    void describedRowKeepsItsReader();
+    void rowsOfTheOwnerAreNotApplied();
 };
 
 void TestAttributes::readers_data()
@@ -65,13 +97,19 @@ void TestAttributes::readers_data()
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<QString>("result");
 
-    // "中" in GBK, as older skins write captions; the same bytes are no valid UTF-8.
+    // "中" in GBK, as older skins write captions; the same bytes are no valid
+    // UTF-8.
     const QByteArray gbk = R"({"attr": {"k": ")" + QByteArray("\xd6\xd0") + R"("}})";
     const QString zhong = QString::fromUtf8("\xe4\xb8\xad");
 
     QTest::newRow("boolean false") << Reader::Boolean << QByteArray(R"({"attr": {"k": false}})") << "false";
     QTest::newRow("boolean from a number") << Reader::Boolean << QByteArray(R"({"attr": {"k": 0}})") << "false";
     QTest::newRow("boolean passes a string") << Reader::Boolean << QByteArray(R"({"attr": {"k": "no"}})") << "true";
+    QTest::newRow("booleanWith true") << Reader::BooleanWith << QByteArray(R"({"attr": {"k": true}})") << "true";
+    QTest::newRow("booleanWith from a number") << Reader::BooleanWith << QByteArray(R"({"attr": {"k": 0}})") << "false";
+    QTest::newRow("booleanWith passes a string")
+        << Reader::BooleanWith << QByteArray(R"({"attr": {"k": "yes"}})") << "-";
+    QTest::newRow("booleanWith missing") << Reader::BooleanWith << QByteArray(R"({"attr": {}})") << "-";
     QTest::newRow("integer") << Reader::Integer << QByteArray(R"({"attr": {"k": -5}})") << "-5";
     QTest::newRow("integer from true") << Reader::Integer << QByteArray(R"({"attr": {"k": true}})") << "1";
     QTest::newRow("integer passes a string") << Reader::Integer << QByteArray(R"({"attr": {"k": "5"}})") << "7";
@@ -114,18 +152,65 @@ void TestAttributes::readers()
     QCOMPARE(readThrough(reader, element), result);
 }
 
-// A control applies its keys in its table's order (a size before the value it bounds, ...),
-// whatever order the description writes them in.
+// A control applies its keys in its table's order (a size before the value it
+// bounds, ...), whatever order the description writes them in.
 void TestAttributes::tableOrderWinsOverMemberOrder()
 {
     QStringList applied;
     const auto record = [&applied](const char* key) {
-        return VTLQAttributeKey::integerWith(
+        return VTLQKey::integerWith(
             key, [&applied, key](int value) { applied << QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value); });
     };
-    const VTLQAttributeTable table = {record("max"), record("min"), record("value")};
+    const VTLQKeyTable table = {record("max"), record("min"), record("value")};
     QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"value": 5, "min": 1, "max": 9}})"), table));
     QCOMPARE(applied, QStringList({"max=9", "min=1", "value=5"}));
+}
+
+void TestAttributes::recordedKinds_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<VTLQJsonKind>("kind");
+
+    QTest::newRow("boolean") << Reader::Boolean << VTLQJsonKind::Boolean;
+    QTest::newRow("booleanWith") << Reader::BooleanWith << VTLQJsonKind::Boolean;
+    QTest::newRow("flag sets a bool") << Reader::Flag << VTLQJsonKind::Boolean;
+    QTest::newRow("integer") << Reader::Integer << VTLQJsonKind::Integer;
+    QTest::newRow("integerWith") << Reader::IntegerWith << VTLQJsonKind::Integer;
+    QTest::newRow("utf8OrEmpty") << Reader::Utf8OrEmpty << VTLQJsonKind::Text;
+    QTest::newRow("utf8With") << Reader::Utf8With << VTLQJsonKind::Text;
+    QTest::newRow("textOrEmpty") << Reader::TextOrEmpty << VTLQJsonKind::Text;
+}
+
+void TestAttributes::recordedKinds()
+{
+    QFETCH(Reader, reader);
+    QFETCH(VTLQJsonKind, kind);
+    Targets targets;
+    QCOMPARE(keyOf(reader, targets).kind, kind);
+}
+
+// A default and a meaning are added to a row without losing what reading it
+// does.
+void TestAttributes::describedRowKeepsItsReader()
+{
+    int number = 0;
+    const VTLQKeyTable table = {VTLQKey::integer("k", number).described("3", "a count")};
+    QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"k": 5}})"), table));
+    QCOMPARE(number, 5);
+    QCOMPARE(QLatin1String(table[0].byDefault), QLatin1String("3"));
+    QCOMPARE(QLatin1String(table[0].meaning), QLatin1String("a count"));
+}
+
+// A row that the table's owner reads has no reader: applying the table passes
+// over it and applies the rows after it.
+void TestAttributes::rowsOfTheOwnerAreNotApplied()
+{
+    int number = 0;
+    const VTLQKeyTable table = {VTLQKey::ownedBy("k", VTLQJsonKind::Integer, "", "read by the owner"),
+                                VTLQKey::integer("n", number)};
+    QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"k": 1, "n": 2}})"), table));
+    QCOMPARE(number, 2);
+    QVERIFY(tableReadsKey(table, "k"));
 }
 
 QTEST_MAIN(TestAttributes)

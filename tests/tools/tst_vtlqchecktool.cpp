@@ -94,6 +94,22 @@ void TestCheckTool::folderSkins_data()
         << window(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"}
         << 1;
+    QTest::newRow("unknown layout key")
+        << window(R"({"type": "qtbutton", "layout": {"type": 0, "hro": 1}, "tooltip": "OK"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro: error: unknown key "hro" (did you mean "hor"?); ignored)"}
+        << 1;
+    QTest::newRow("layout key in the wrong case")
+        << window(R"({"type": "qtbutton", "layout": {"wtype": 1}, "tooltip": "OK"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:42: elements[0].layout.wtype: error: unknown key "wtype" (did you mean "wType"?); ignored)"}
+        << 1;
+    QTest::newRow("layout member of the wrong JSON type")
+        << window(R"({"type": "qtbutton", "layout": {"type": 1, "r": "10"}, "tooltip": "OK"})") << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:49: elements[0].layout.r: error: expected an integer, found the string "10"; ignored)"}
+        << 1;
+    QTest::newRow("every layout member read")
+        << window(
+               R"({"type": "qtbutton", "layout": {"type": 0, "x": 1, "y": 2, "r": 3, "b": 4, "hor": 1, "ver": 1, "wType": 0, "hType": 0}, "tooltip": "OK"})")
+        << kSheet << none << QStringList() << 0;
     QTest::newRow("wrong JSON type")
         << window(R"({"type": "qtbutton", "w": "40", "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}

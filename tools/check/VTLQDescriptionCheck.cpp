@@ -3,8 +3,10 @@
 #include "IVTLQControlBase.h"
 #include "VTLQAccessibleControl_p.h"
 #include "VTLQCheckReport.h"
+#include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
+#include "VTLQDescriptionLoader.h"
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
 #include "VTLQJsonKinds.h"
@@ -31,20 +33,6 @@ using namespace VTLQtLib;
 
 constexpr CheckReport::Severity kError = CheckReport::Error;
 constexpr CheckReport::Severity kWarning = CheckReport::Warning;
-
-// What the loader and the control base read, with the JSON type they accept.
-const KeyKind kRootKeys[] = {
-    {"w", Kind::Int},        {"h", Kind::Int},          {"trans", Kind::Bool}, {"drag", Kind::Bool},
-    {"resize", Kind::Bool},  {"minH", Kind::Int},       {"minW", Kind::Int},   {"onlyDragCaption", Kind::Bool},
-    {"captionH", Kind::Int}, {"elements", Kind::Array},
-};
-
-const KeyKind kElementKeys[] = {
-    {"type", Kind::String}, {"name", Kind::String},   {"tooltip", Kind::String}, {"visibility", Kind::Bool},
-    {"enable", Kind::Bool}, {"layout", Kind::Object}, {"x", Kind::Int},          {"y", Kind::Int},
-    {"w", Kind::Int},       {"h", Kind::Int},         {"attr", Kind::Object},    {"style", Kind::Array},
-    {"child", Kind::Array},
-};
 
 QStringList registeredTypes()
 {
@@ -92,8 +80,7 @@ ControlTables tablesOf(const std::string& type)
     if (!control || !control->impl())
         return tables;
     tables.styleSlots = control->impl()->styleSlots();
-    for (const VTLQAttributeKey& row : control->impl()->attributes())
-        tables.attributeKeys << QString::fromLatin1(row.key);
+    tables.attributeKeys = keysOf(control->impl()->attributes());
     const QAccessibleInterface* accessible = accessibleOf(widget.get());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
     const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget.get());
@@ -124,7 +111,7 @@ public:
                 QStringLiteral("expected an object, found %1; nothing is built").arg(found(root)));
             return;
         }
-        checkKeys(root, QString(), kRootKeys);
+        checkMembers(root, QString(), windowKeys(), m_report);
         for (const char* key : {"w", "h", "captionH"})
             checkWindowExtent(root, key);
         const Json::Value* elements = jsonMember(root, "elements");
@@ -153,26 +140,6 @@ private:
         int width = -1;
         int height = -1;
         return jsonReadInt(object, "w", width) && jsonReadInt(object, "h", height) ? QSize(width, height) : QSize();
-    }
-
-    // Members of the wrong JSON type, and members nothing reads.
-    template <std::size_t N>
-    void checkKeys(const Json::Value& object, const QString& path, const KeyKind (&table)[N])
-    {
-        QStringList known;
-        for (const KeyKind& entry : table)
-            known << QString::fromLatin1(entry.key);
-        for (const std::string& key : object.getMemberNames()) {
-            const QString name = QString::fromStdString(key);
-            const Json::Value& value = object[key];
-            const int row = int(known.indexOf(name));
-            if (row < 0)
-                add(kError, value, join(path, name),
-                    QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMean(name, known)));
-            else if (!hasKind(value, table[row].kind))
-                add(kError, value, join(path, name),
-                    QStringLiteral("expected %1, found %2; ignored").arg(expected(table[row].kind), found(value)));
-        }
     }
 
     void checkWindowExtent(const Json::Value& root, const char* key)
@@ -222,7 +189,10 @@ private:
         }
         if (!withinLimits(element, path, depth))
             return;
-        checkKeys(element, path, kElementKeys);
+        checkMembers(element, path, VTLQControlBase::elementKeys(), m_report);
+        const Json::Value* layout = jsonMember(element, "layout");
+        if (layout && layout->isObject())
+            checkMembers(*layout, join(path, "layout"), VTLQControlBase::layoutKeys(), m_report);
         checkControlExtent(element, path, "w");
         checkControlExtent(element, path, "h");
         checkGeometry(element, path, parentExtent);
@@ -276,17 +246,17 @@ private:
             wantsImage = wantsImage || (row.matches(slot) && row.images);
             wantsFont = wantsFont || (row.matches(slot) && row.fonts);
         }
-        const VTLQResourceManager& resources = VTLQResourceManager::instance();
+        const VTLQStyleSheet& sheet = VTLQResourceManager::instance().styleSheet();
         VTLQImageStyle image;
         VTLQFontStyle font;
-        if (wantsImage && !resources.findImageStyle(name, image))
+        if (wantsImage && !sheet.findImageStyle(name, image))
             add(kError, entry[0], path + QStringLiteral("[0]"),
-                undefinedStyle(name, QStringLiteral("image"), resources.imageStyles().keys(),
-                               resources.fontStyles().contains(name) ? QStringLiteral("a font style") : QString()));
-        else if (wantsFont && !wantsImage && !resources.findFontStyle(name, font))
+                undefinedStyle(name, QStringLiteral("image"), sheet.imageStyles().keys(),
+                               sheet.fontStyles().contains(name) ? QStringLiteral("a font style") : QString()));
+        else if (wantsFont && !wantsImage && !sheet.findFontStyle(name, font))
             add(kError, entry[0], path + QStringLiteral("[0]"),
-                undefinedStyle(name, QStringLiteral("font"), resources.fontStyles().keys(),
-                               resources.imageStyles().contains(name) ? QStringLiteral("an image style") : QString()));
+                undefinedStyle(name, QStringLiteral("font"), sheet.fontStyles().keys(),
+                               sheet.imageStyles().contains(name) ? QStringLiteral("an image style") : QString()));
     }
 
     // `kind` is "image" or "font"; `otherKind` names what the name is instead, when anything.
@@ -417,7 +387,7 @@ private:
             return false;
         }
         if (!value->isString())
-            return false; // said by checkKeys
+            return false; // said by checkMembers
         const std::string type = value->asString();
         // Scroll bar elements belong to the control that holds them; the loader builds none.
         if (type == "qtscrollbar") {

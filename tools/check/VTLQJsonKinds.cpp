@@ -1,37 +1,68 @@
 #include "VTLQJsonKinds.h"
 
+#include "VTLQCheckReport.h"
 #include "VTLQJson.h"
+#include "VTLQNearNames.h"
 
 #include <json/value.h>
 
 namespace VTLQtTools {
 
-bool hasKind(const Json::Value& value, Kind kind)
+using VTLQtLib::VTLQJsonKind;
+
+bool hasKind(const Json::Value& value, VTLQJsonKind kind)
 {
     int number = 0;
     bool flag = false;
     switch (kind) {
-    case Kind::Int: return VTLQtLib::jsonToInt(value, number);
-    case Kind::Bool: return VTLQtLib::jsonToBool(value, flag);
-    case Kind::String: return value.isString();
-    case Kind::Object: return value.isObject();
-    case Kind::Array: return value.isArray();
-    case Kind::Any: return true;
+    case VTLQJsonKind::Integer: return VTLQtLib::jsonToInt(value, number);
+    case VTLQJsonKind::Boolean: return VTLQtLib::jsonToBool(value, flag);
+    case VTLQJsonKind::Text:
+    case VTLQJsonKind::Colour: return value.isString();
+    case VTLQJsonKind::Object: return value.isObject();
+    case VTLQJsonKind::Array: return value.isArray();
     }
     return false;
 }
 
-QString expected(Kind kind)
+QString expected(VTLQJsonKind kind)
 {
     switch (kind) {
-    case Kind::Int: return QStringLiteral("an integer");
-    case Kind::Bool: return QStringLiteral("a boolean");
-    case Kind::String: return QStringLiteral("a string");
-    case Kind::Object: return QStringLiteral("an object");
-    case Kind::Array: return QStringLiteral("an array");
-    case Kind::Any: return QStringLiteral("any value");
+    case VTLQJsonKind::Integer: return QStringLiteral("an integer");
+    case VTLQJsonKind::Boolean: return QStringLiteral("a boolean");
+    case VTLQJsonKind::Text:
+    case VTLQJsonKind::Colour: return QStringLiteral("a string");
+    case VTLQJsonKind::Object: return QStringLiteral("an object");
+    case VTLQJsonKind::Array: return QStringLiteral("an array");
     }
     return QString();
+}
+
+QStringList keysOf(const VTLQtLib::VTLQKeyTable& table)
+{
+    QStringList keys;
+    for (const VTLQtLib::VTLQKey& row : table)
+        keys << QString::fromLatin1(row.key);
+    return keys;
+}
+
+void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib::VTLQKeyTable& table,
+                  CheckReport& report)
+{
+    const QStringList known = keysOf(table);
+    for (const std::string& key : object.getMemberNames()) {
+        const QString name = QString::fromStdString(key);
+        const Json::Value& value = object[key];
+        const QString keyPath = path.isEmpty() ? name : path + QLatin1Char('.') + name;
+        const int row = int(known.indexOf(name));
+        if (row < 0)
+            report.add(CheckReport::Error, &value, keyPath,
+                       QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMean(name, known)));
+        else if (!hasKind(value, table[std::size_t(row)].kind))
+            report.add(CheckReport::Error, &value, keyPath,
+                       QStringLiteral("expected %1, found %2; ignored")
+                           .arg(expected(table[std::size_t(row)].kind), found(value)));
+    }
 }
 
 QString found(const Json::Value& value)

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <QString>
+#include "VTLQKeyTable.h"
 
-namespace Json {
-class Value;
-}
+#include <QString>
+#include <QStringList>
 
 namespace VTLQtTools {
 
-// The JSON type a reader of the library accepts for a key.
-enum class Kind { Int, Bool, String, Object, Array, Any };
-
-struct KeyKind {
-    const char* key;
-    Kind kind;
-};
+class CheckReport;
 
 // True when the library's type-checked reads accept `value` as `kind`.
-bool hasKind(const Json::Value& value, Kind kind);
-// "an integer", "a boolean", ...
-QString expected(Kind kind);
+bool hasKind(const Json::Value& value, VTLQtLib::VTLQJsonKind kind);
+// "an integer", "a boolean", ...; a colour is written as a string.
+QString expected(VTLQtLib::VTLQJsonKind kind);
+// The key names of `table`, in its order.
+QStringList keysOf(const VTLQtLib::VTLQKeyTable& table);
+// Reports the members of `object` (at `path`, empty for the root) that `table` does not list,
+// with the nearest listed name, and those of a kind its row does not take.
+void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib::VTLQKeyTable& table,
+                  CheckReport& report);
 // What `value` is, for messages: "the string \"12\"", "null", ...
 QString found(const Json::Value& value);
 

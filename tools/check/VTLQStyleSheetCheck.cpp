@@ -4,7 +4,6 @@
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
 #include "VTLQJsonKinds.h"
-#include "VTLQNearNames.h"
 #include "VTLQResourceManager.h"
 
 #include <QRegularExpression>
@@ -20,32 +19,18 @@ using namespace VTLQtLib;
 
 constexpr CheckReport::Severity kError = CheckReport::Error;
 
-// The keys the style sheet reader reads, per definition type (1 image, 2 font).
-const KeyKind kImageKeys[] = {
-    {"name", Kind::String},       {"type", Kind::Int},          {"drawImg", Kind::Bool},
-    {"clr", Kind::String},        {"borderclr", Kind::String},  {"round", Kind::Int},
-    {"borderSize", Kind::Int},    {"border", Kind::Bool},       {"leftBorder", Kind::Bool},
-    {"topBorder", Kind::Bool},    {"rightBorder", Kind::Bool},  {"bottomBorder", Kind::Bool},
-    {"repeatLeft", Kind::Bool},   {"repeatRight", Kind::Bool},  {"repeatTop", Kind::Bool},
-    {"repeatBottom", Kind::Bool}, {"repeatCenter", Kind::Bool}, {"img", Kind::String},
-    {"margin", Kind::Array},
-};
-
-const KeyKind kFontKeys[] = {
-    {"name", Kind::String},    {"type", Kind::Int}, {"bold", Kind::Bool},     {"italic", Kind::Bool},
-    {"underline", Kind::Bool}, {"size", Kind::Int}, {"family", Kind::String}, {"clr", Kind::String},
-    {"x", Kind::Int},          {"y", Kind::Int},    {"isHor", Kind::Bool},    {"hor", Kind::Int},
-    {"ver", Kind::Int},
-};
-
-const char* const kColourKeys[] = {"clr", "borderclr"};
-
-template <std::size_t N>
-QStringList keysOf(const KeyKind (&table)[N])
+// The keys of "style.json" written as colours, in an image or a font definition.
+QStringList colourKeys()
 {
+    VTLQImageStyle image;
+    VTLQFontStyle font;
     QStringList keys;
-    for (const KeyKind& row : table)
-        keys << QString::fromLatin1(row.key);
+    for (const VTLQKeyTable& table : {VTLQStyleSheet::imageKeys(image), VTLQStyleSheet::fontKeys(font)}) {
+        for (const VTLQKey& row : table) {
+            if (row.kind == VTLQJsonKind::Colour && !keys.contains(QLatin1String(row.key)))
+                keys << QString::fromLatin1(row.key);
+        }
+    }
     return keys;
 }
 
@@ -84,11 +69,13 @@ private:
             return;
         int type = 0;
         jsonReadInt(definition, "type", type);
+        VTLQImageStyle image;
+        VTLQFontStyle font;
         if (type == 1) {
-            checkKeys(definition, path, kImageKeys);
+            checkMembers(definition, path, VTLQStyleSheet::imageKeys(image), m_report);
             checkImage(definition, path);
         } else {
-            checkKeys(definition, path, kFontKeys);
+            checkMembers(definition, path, VTLQStyleSheet::fontKeys(font), m_report);
         }
         checkColours(definition, path);
     }
@@ -106,35 +93,17 @@ private:
         return false;
     }
 
-    template <std::size_t N>
-    void checkKeys(const Json::Value& definition, const QString& path, const KeyKind (&table)[N])
-    {
-        const QStringList known = keysOf(table);
-        for (const std::string& key : definition.getMemberNames()) {
-            const QString name = QString::fromStdString(key);
-            const Json::Value& value = definition[key];
-            const int row = int(known.indexOf(name));
-            const QString keyPath = path + QLatin1Char('.') + name;
-            if (row < 0)
-                m_report.add(kError, &value, keyPath,
-                             QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMean(name, known)));
-            else if (!hasKind(value, table[row].kind))
-                m_report.add(
-                    kError, &value, keyPath,
-                    QStringLiteral("expected %1, found %2; ignored").arg(expected(table[row].kind), found(value)));
-        }
-    }
-
     void checkColours(const Json::Value& definition, const QString& path)
     {
         static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
-        for (const char* key : kColourKeys) {
-            const Json::Value* value = jsonMember(definition, key);
+        static const QStringList keys = colourKeys();
+        for (const QString& key : keys) {
+            const Json::Value* value = jsonMember(definition, key.toLatin1().constData());
             if (!value || !value->isString())
                 continue;
             const QString text = QString::fromStdString(value->asString());
             if (!hexDigits.match(text).hasMatch())
-                m_report.add(kError, value, path + QLatin1Char('.') + QLatin1String(key),
+                m_report.add(kError, value, path + QLatin1Char('.') + key,
                              QStringLiteral("colour \"%1\" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no \"#\")%2")
                                  .arg(text, hexHint(text)));
         }

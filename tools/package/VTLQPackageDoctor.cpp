@@ -66,10 +66,10 @@ void printEntries(const PackageFiles& files, std::FILE* out)
 
 void printStyles(const VTLQResourceManager& manager, std::FILE* out)
 {
-    const auto& images = manager.imageStyles();
+    const auto& images = manager.styleSheet().imageStyles();
     for (auto style = images.constBegin(); style != images.constEnd(); ++style)
         writeLine(out, describeImageStyle(style.key(), style.value()));
-    const auto& fonts = manager.fontStyles();
+    const auto& fonts = manager.styleSheet().fontStyles();
     for (auto style = fonts.constBegin(); style != fonts.constEnd(); ++style)
         writeLine(out, describeFontStyle(style.key(), style.value()));
 }

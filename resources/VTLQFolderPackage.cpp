@@ -1,4 +1,4 @@
-#include "VTLQFolderPackage.h"
+#include "VTLQFolderPackage_p.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace VTLQtTools {
+namespace VTLQtLib {
 
 namespace {
 
@@ -89,4 +89,4 @@ QByteArray packFolder(const QString& folder)
     return archive;
 }
 
-} // namespace VTLQtTools
+} // namespace VTLQtLib

@@ -1,0 +1,105 @@
+#include "VTLQKeyTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace VTLQtLib {
+
+VTLQKey VTLQKey::described(const char* defaultText, const char* meaningText) &&
+{
+    byDefault = defaultText;
+    meaning = meaningText;
+    return std::move(*this);
+}
+
+VTLQKey VTLQKey::ownedBy(const char* key, VTLQJsonKind kind, const char* defaultText, const char* meaningText)
+{
+    return {key, kind, {}, false, defaultText, meaningText};
+}
+
+VTLQKey VTLQKey::boolean(const char* key, bool& target)
+{
+    return {key, VTLQJsonKind::Boolean, [&target](const Json::Value& value) { jsonToBool(value, target); }};
+}
+
+VTLQKey VTLQKey::integer(const char* key, int& target)
+{
+    return {key, VTLQJsonKind::Integer, [&target](const Json::Value& value) { jsonToInt(value, target); }};
+}
+
+VTLQKey VTLQKey::flag(const char* key, bool& target)
+{
+    return {key, VTLQJsonKind::Boolean, [&target](const Json::Value& value) {
+                int number = 0;
+                if (jsonToInt(value, number))
+                    target = number != 0;
+            }};
+}
+
+VTLQKey VTLQKey::utf8(const char* key, QString& target)
+{
+    return {key, VTLQJsonKind::Text, [&target](const Json::Value& value) { jsonToUtf8(value, target); }};
+}
+
+VTLQKey VTLQKey::utf8OrEmpty(const char* key, QString& target)
+{
+    auto apply = [&target](const Json::Value& value) {
+        if (!jsonToUtf8(value, target))
+            target = QString();
+    };
+    return {key, VTLQJsonKind::Text, apply, true};
+}
+
+VTLQKey VTLQKey::text(const char* key, QString& target)
+{
+    return {key, VTLQJsonKind::Text, [&target](const Json::Value& value) { jsonToText(value, target); }};
+}
+
+void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found)
+{
+    const auto keyAt = [&table](std::size_t i) { return std::string_view(table[i].key); };
+    jsonFindMembers(object, table.size(), keyAt, found);
+}
+
+void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
+{
+    static const Json::Value missing;
+    // Tables are short: their members are found without an allocation.
+    constexpr std::size_t kKeysInPlace = 32;
+    std::array<const Json::Value*, kKeysInPlace> inPlace;
+    std::vector<const Json::Value*> onHeap;
+    const Json::Value** values = inPlace.data();
+    if (table.size() > kKeysInPlace) {
+        onHeap.resize(table.size());
+        values = onHeap.data();
+    }
+    findKeys(object, table, values);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].apply)
+            continue;
+        if (values[i])
+            table[i].apply(*values[i]);
+        else if (table[i].appliesWhenMissing)
+            table[i].apply(missing);
+    }
+}
+
+bool readMember(const Json::Value* member, int& out)
+{
+    return member && jsonToInt(*member, out);
+}
+
+bool readMember(const Json::Value* member, bool& out)
+{
+    return member && jsonToBool(*member, out);
+}
+
+bool tableReadsKey(const VTLQKeyTable& table, const char* key)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [key](const VTLQKey& row) { return std::strcmp(row.key, key) == 0; });
+}
+
+} // namespace VTLQtLib

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <VTLQtLib/vtlqtlib_export.h>
+
+#include "VTLQJson.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace VTLQtLib {
+
+// What a key's reader takes. The readers are lenient: a boolean reader takes a number too,
+// an integer reader a boolean (true counts as 1).
+enum class VTLQJsonKind { Boolean, Integer, Text, Colour, Array, Object };
+
+// One key of a JSON object: its name, the kind of value its reader takes, and what reading it
+// does. Values of the wrong kind are passed over by the readers below, leaving the target as
+// it was. The default and meaning are for people and tools; they cost no allocation.
+struct VTLQTLIB_EXPORT VTLQKey {
+    const char* key;
+    VTLQJsonKind kind;
+    // Empty for a key that the table's owner reads itself, by the row's place in the table.
+    std::function<void(const Json::Value& value)> apply;
+    // Also applied, with a null value, when the object lacks the key.
+    bool appliesWhenMissing = false;
+    const char* byDefault = ""; // what holds when the key is missing, as it would be written
+    const char* meaning = "";
+
+    // The row with its default and meaning.
+    VTLQKey described(const char* defaultText, const char* meaningText) &&;
+
+    // A key read by the table's owner.
+    static VTLQKey ownedBy(const char* key, VTLQJsonKind kind, const char* defaultText, const char* meaningText);
+
+    static VTLQKey boolean(const char* key, bool& target);
+    // A boolean handed to `setter`, when the value is one.
+    template <class Setter>
+    static VTLQKey booleanWith(const char* key, Setter setter);
+    static VTLQKey integer(const char* key, int& target);
+    // A number or bool read as an integer (true counts as 1): non-zero sets the flag.
+    static VTLQKey flag(const char* key, bool& target);
+    // An integer handed to `setter`, when the value is one.
+    template <class Setter>
+    static VTLQKey integerWith(const char* key, Setter setter);
+    // The value's bytes as UTF-8 (names, paths).
+    static VTLQKey utf8(const char* key, QString& target);
+    // The same, clearing `target` when the key is missing or not a string.
+    static VTLQKey utf8OrEmpty(const char* key, QString& target);
+    // The value's bytes as UTF-8 handed to `setter`, when the value is a string.
+    template <class Setter>
+    static VTLQKey utf8With(const char* key, Setter setter);
+    // The value's bytes decoded as a caption.
+    static VTLQKey text(const char* key, QString& target);
+    // A caption handed to `setter`, when the value is a string.
+    template <class Setter>
+    static VTLQKey textWith(const char* key, Setter setter);
+    // A caption handed to `setter`, an empty one when the key is missing or not a string.
+    template <class Setter>
+    static VTLQKey textOrEmpty(const char* key, Setter setter);
+
+    // A value of `kind` that `convert` accepts handed to `setter`; the readers above are made
+    // of it.
+    template <class Target>
+    using Converter = bool (*)(const Json::Value& value, Target& out);
+    template <class Target, class Setter>
+    static VTLQKey convertedWith(const char* key, VTLQJsonKind kind, Converter<Target> convert, Setter setter);
+};
+
+// The setters are templates so that a key holds its setter in place: a key is made for every
+// control an element describes.
+template <class Target, class Setter>
+VTLQKey VTLQKey::convertedWith(const char* key, VTLQJsonKind kind, Converter<Target> convert, Setter setter)
+{
+    return {key, kind, [convert, setter](const Json::Value& value) {
+                Target converted{};
+                if (convert(value, converted))
+                    setter(converted);
+            }};
+}
+
+template <class Setter>
+VTLQKey VTLQKey::booleanWith(const char* key, Setter setter)
+{
+    return convertedWith<bool>(key, VTLQJsonKind::Boolean, jsonToBool, setter);
+}
+
+template <class Setter>
+VTLQKey VTLQKey::integerWith(const char* key, Setter setter)
+{
+    return convertedWith<int>(key, VTLQJsonKind::Integer, jsonToInt, setter);
+}
+
+template <class Setter>
+VTLQKey VTLQKey::utf8With(const char* key, Setter setter)
+{
+    return convertedWith<QString>(key, VTLQJsonKind::Text, jsonToUtf8, setter);
+}
+
+template <class Setter>
+VTLQKey VTLQKey::textWith(const char* key, Setter setter)
+{
+    return convertedWith<QString>(key, VTLQJsonKind::Text, jsonToText, setter);
+}
+
+template <class Setter>
+VTLQKey VTLQKey::textOrEmpty(const char* key, Setter setter)
+{
+    auto apply = [setter](const Json::Value& value) {
+        QString text;
+        jsonToText(value, text);
+        setter(text);
+    };
+    return {key, VTLQJsonKind::Text, apply, true};
+}
+
+// The keys of one JSON object in the order they are applied.
+using VTLQKeyTable = std::vector<VTLQKey>;
+
+// Applies the members of `object` through `table`, in the table's order whatever the order of
+// the members; rows without a reader are left to the table's owner.
+VTLQTLIB_EXPORT void applyKeys(const Json::Value& object, const VTLQKeyTable& table);
+// The members of `object` named by the rows of `table` into found[0 .. table.size() - 1], null
+// where there is none (or no object): one pass over the members.
+VTLQTLIB_EXPORT void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
+// A member found by findKeys, for rows that the table's owner reads: false when it is missing
+// (null) or not of the target's kind, leaving `out` as it was.
+VTLQTLIB_EXPORT bool readMember(const Json::Value* member, int& out);
+VTLQTLIB_EXPORT bool readMember(const Json::Value* member, bool& out);
+// True when `table` lists `key`.
+VTLQTLIB_EXPORT bool tableReadsKey(const VTLQKeyTable& table, const char* key);
+
+} // namespace VTLQtLib
