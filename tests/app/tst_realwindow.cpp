@@ -262,8 +262,11 @@ void RealWindowTest::packageBesideTheProgramIsFound()
     program.setProcessEnvironment(xEnvironment());
     program.setWorkingDirectory(elsewhere.path());
     program.start(QStringLiteral(VTLQ_PANOPTRA), QStringList());
+    QVERIFY(program.waitForStarted());
     const QString window = findWindow(program.processId());
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("no window; the program is %1, its errors: %2")
+                                               .arg(program.state() == QProcess::Running ? "running" : "gone",
+                                                    QString::fromLocal8Bit(program.readAllStandardError()))));
     // The dashboard, not the message box of a failed start.
     QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(window).size(), layoutModel->size(), 5000);
     program.kill();
