@@ -4,6 +4,7 @@
 set(VTLQ_RESOURCES_SOURCES
   resources/VTLQColourParsing.cpp
   resources/VTLQFolderPackage.cpp
+  resources/VTLQIconDirectory.cpp
   resources/VTLQJson.cpp
   resources/VTLQKeyTable.cpp
   resources/VTLQNinePatchCache.cpp

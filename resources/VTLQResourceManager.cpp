@@ -1,6 +1,7 @@
 #include "VTLQResourceManager.h"
 
 #include "VTLQFolderPackage_p.h"
+#include "VTLQIconDirectory_p.h"
 #include "VTLQJson.h"
 #include "VTLQPackageReader.h"
 #include "VTLQPainting.h"
@@ -272,10 +273,15 @@ bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out, QString* 
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes) {
-        *error = QStringLiteral("%1x%2 pixels, more than an image may take").arg(claimed.width()).arg(claimed.height());
-        return false;
+    // An icon file's reader gives its directory's sizes; the images inside claim their own.
+    QVector<QSize> claimedSizes = embeddedIconSizes(bytes);
+    claimedSizes << reader.size();
+    for (const QSize& claimed : claimedSizes) {
+        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes) {
+            *error =
+                QStringLiteral("%1x%2 pixels, more than an image may take").arg(claimed.width()).arg(claimed.height());
+            return false;
+        }
     }
     if (reader.read(&out))
         return true;

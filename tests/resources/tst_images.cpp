@@ -56,6 +56,8 @@ private slots:
     void lookupOrder_data();
     void lookupOrder();
     void undecodableImagesAreNotCached();
+    void iconsAreHeldToTheLimitOfWhatTheyHold_data();
+    void iconsAreHeldToTheLimitOfWhatTheyHold();
     void onlyRegularLooseFilesAreRead_data();
     void onlyRegularLooseFilesAreRead();
     void decodedSizeLimit_data();
@@ -182,6 +184,37 @@ void TestImages::lookupOrder()
     QVERIFY(manager);
 
     QCOMPARE(outcome(manager->image("logo.png")), expected);
+}
+
+// An icon's directory says at most 256x256; the PNG inside decodes at the size its own header
+// claims, and that is what the limit must see.
+void TestImages::iconsAreHeldToTheLimitOfWhatTheyHold_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("failure"); // what the decode failure handler was told
+
+    // 8192 x 4097 x 4 bytes is just over the limit; the PNG decodes for real.
+    QTest::newRow("PNG over the limit") << VTLQTest::icoHolding(VTLQTest::transparentPng(8192, 4097)) << "null"
+                                        << "8192x4097 pixels, more than an image may take";
+    QTest::newRow("PNG claiming 100000x100000") << VTLQTest::icoHolding(VTLQTest::pngClaiming(100000, 100000)) << "null"
+                                                << "100000x100000 pixels, more than an image may take";
+    QTest::newRow("small PNG") << VTLQTest::icoHolding(VTLQTest::pngBytes(QSize(2, 2), Qt::red)) << "#ffff0000"
+                               << QString();
+}
+
+void TestImages::iconsAreHeldToTheLimitOfWhatTheyHold()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QString, expected);
+    QFETCH(QString, failure);
+    auto manager = managerWith({{"icon.ico", icon}});
+    QVERIFY(manager);
+    QString told;
+    manager->setDecodeFailureHandler([&told](const QString&, const QString& message) { told = message; });
+
+    QCOMPARE(outcome(manager->image("icon.ico")), expected);
+    QCOMPARE(told, failure);
 }
 
 void TestImages::undecodableImagesAreNotCached()

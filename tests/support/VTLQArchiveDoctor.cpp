@@ -1,5 +1,7 @@
 #include "VTLQArchiveDoctor.h"
 
+#include <QDataStream>
+
 #include "VTLQTestSupport.h"
 
 #include <QBuffer>
@@ -209,6 +211,18 @@ QByteArray truncatedJpegClaiming(quint16 width, quint16 height)
     jpeg[frame + 8] = char(width & 0xff);
     const int scanHeaderLength = int(get(jpeg, scan + 2, 1)) << 8 | int(quint8(jpeg[scan + 3]));
     return jpeg.left(scan + 2 + scanHeaderLength + 16);
+}
+
+QByteArray icoHolding(const QByteArray& image)
+{
+    QByteArray ico;
+    QDataStream stream(&ico, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint16(0) << quint16(1) << quint16(1);                            // reserved, icon, one entry
+    stream << quint8(0) << quint8(0) << quint8(0) << quint8(0);                  // 256 x 256, no palette
+    stream << quint16(1) << quint16(32) << quint32(image.size()) << quint32(22); // planes, bits, size, offset
+    stream.writeRawData(image.constData(), image.size());
+    return ico;
 }
 
 } // namespace VTLQTest

@@ -36,6 +36,8 @@ QByteArray pngClaiming(quint32 width, quint32 height);
 // A fully transparent RGBA PNG of width x height that decodes for real (rows of zeros,
 // deflated as they are written, so a large one is cheap to make).
 QByteArray transparentPng(quint32 width, quint32 height);
+// An ICO file whose one directory entry holds `image` (PNG bytes) and says it is 256x256.
+QByteArray icoHolding(const QByteArray& image);
 // The start of a JPEG whose frame header claims width x height; cut after its scan header.
 // Empty when the JPEG plugin is missing.
 QByteArray truncatedJpegClaiming(quint16 width, quint16 height);
