@@ -1,6 +1,7 @@
 #include "VTLQPackageReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <minizip/unzip.h>
 #include <zlib.h>
@@ -173,6 +174,12 @@ bool VTLQPackageReader::open(const QString& fileName, QString* error)
 {
     close();
     QFile file(QFile::decodeName(fileName.toLatin1()));
+    // Opening a pipe blocks until a writer comes, and a device reads without end.
+    if (file.exists() && !QFileInfo(file).isFile()) {
+        if (error)
+            *error = QStringLiteral("not a regular file (a folder, pipe or device): nothing is read");
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("cannot open the file: %1").arg(file.errorString());

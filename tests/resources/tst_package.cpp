@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace VTLQtLib;
 using VTLQTest::ZipEntry;
 
@@ -75,6 +77,8 @@ private slots:
     void archiveLayouts_data();
     void archiveLayouts();
     void folderIsLoadedAsAPackage();
+    void packageMustBeARegularFile_data();
+    void packageMustBeARegularFile();
 
 private:
     // A fresh manager that has loaded `archive` from a file (no file when `archive` is null).
@@ -435,6 +439,35 @@ void TestPackage::folderIsLoadedAsAPackage()
     const QImage* dot = manager.image(QStringLiteral("images/deep/dot.png"));
     QVERIFY(dot && !dot->isNull());
     QCOMPARE(dot->pixelColor(1, 1), QColor(Qt::red));
+}
+
+// A package named by a pipe, a device or a folder is refused at once, with the reason: a pipe
+// would block the program before its first window, a device would be read without end.
+void TestPackage::packageMustBeARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestPackage::packageMustBeARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Skin.data"));
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Skin.data")));
+    VTLQResourceManager manager;
+
+    QVERIFY(!manager.loadPackage(path));
+
+    QCOMPARE(manager.lastReport().failure,
+             QStringLiteral("not a regular file (a folder, pipe or device): nothing is read"));
 }
 
 QTEST_MAIN(TestPackage)
