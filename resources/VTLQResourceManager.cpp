@@ -294,12 +294,17 @@ bool VTLQResourceManager::decodeReporting(const QByteArray& bytes, const QString
     QString error;
     if (decode(bytes, decoded, &error))
         return true;
+    tellDecodeFailure(source, error);
+    return false;
+}
+
+void VTLQResourceManager::tellDecodeFailure(const QString& source, const QString& error)
+{
     // Undecodable images are not cached (a file may be mended), so the failure is told once here.
     if (m_decodeFailure && !m_toldFailures.contains(source)) {
         m_toldFailures.insert(source);
         m_decodeFailure(source, error);
     }
-    return false;
 }
 
 bool VTLQResourceManager::load(const QString& name, QImage& decoded)
@@ -316,7 +321,12 @@ bool VTLQResourceManager::load(const QString& name, QImage& decoded)
         file.setFileName(m_baseDirectory + QStringLiteral("images/") + name);
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    decodeReporting(file.readAll(), QStringLiteral("file \"%1\"").arg(file.fileName()), decoded);
+    const QString source = QStringLiteral("file \"%1\"").arg(file.fileName());
+    // No image file holds more bytes than its decoded pixels may take: a larger one is not read.
+    if (file.size() > kMaxImageBytes)
+        tellDecodeFailure(source, QStringLiteral("%1 bytes, more than an image file may hold").arg(file.size()));
+    else
+        decodeReporting(file.readAll(), source, decoded);
     return true;
 }
 

@@ -55,7 +55,8 @@ public:
 
     // Bytes the loaded entries of one package may take in all; entries beyond it are skipped.
     static constexpr std::int64_t kMaxPackageBytes = std::int64_t(1) << 30;
-    // Images whose decoded size would exceed this are treated as undecodable.
+    // Images whose decoded size would exceed this are treated as undecodable, and so are loose
+    // image files of more bytes than this, which are not read.
     static constexpr std::int64_t kMaxImageBytes = std::int64_t(128) << 20;
 
     VTLQResourceManager();
@@ -114,6 +115,7 @@ private:
 
     bool decode(const QByteArray& bytes, QImage& out, QString* error) const;
     bool decodeReporting(const QByteArray& bytes, const QString& source, QImage& decoded);
+    void tellDecodeFailure(const QString& source, const QString& error);
     // Finds `name` in the package, then as a loose file; false when neither provides it.
     bool load(const QString& name, QImage& decoded);
     QImage* remember(const ImageKey& key, QImage decoded);

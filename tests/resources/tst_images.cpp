@@ -56,6 +56,7 @@ private slots:
     void lookupOrder_data();
     void lookupOrder();
     void undecodableImagesAreNotCached();
+    void looseFileOverTheLimitIsNotRead();
     void iconsAreHeldToTheLimitOfWhatTheyHold_data();
     void iconsAreHeldToTheLimitOfWhatTheyHold();
     void onlyRegularLooseFilesAreRead_data();
@@ -184,6 +185,23 @@ void TestImages::lookupOrder()
     QVERIFY(manager);
 
     QCOMPARE(outcome(manager->image("logo.png")), expected);
+}
+
+// A loose image file of more bytes than any image may decode to is passed over unread (a
+// sparse file here, so that it costs no disk).
+void TestImages::looseFileOverTheLimitIsNotRead()
+{
+    auto manager = managerWith({});
+    QString told;
+    manager->setDecodeFailureHandler([&told](const QString&, const QString& message) { told = message; });
+    const qint64 size = VTLQResourceManager::kMaxImageBytes + 1;
+    QFile huge(QStringLiteral("huge.png"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(size));
+    huge.close();
+
+    QCOMPARE(outcome(manager->image("huge.png")), QStringLiteral("undecodable"));
+    QCOMPARE(told, QStringLiteral("%1 bytes, more than an image file may hold").arg(size));
 }
 
 // An icon's directory says at most 256x256; the PNG inside decodes at the size its own header
