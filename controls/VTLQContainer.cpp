@@ -82,7 +82,7 @@ VTLQKeyTable VTLQContainerImpl::attributes()
     auto arrangement = [this](int kind) { childLayout = kind < Row || kind > ColumnFlow ? NoArrangement : kind; };
     return {VTLQKey::integerWith("childLayout", arrangement)
                 .described("", "how children are arranged; out of range, not at all"),
-            VTLQKey::integer("space", space).described("0", "gap between arranged children")};
+            VTLQKey::extent("space", space).described("0", "gap between arranged children")};
 }
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)
@@ -92,7 +92,7 @@ void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)
 
 void VTLQContainerImpl::arrangeChildren()
 {
-    const int s = boundedCoordinate(space);
+    const int s = space;
     QPoint pos(s, s);
     const QObjectList children = widget->children();
     for (QObject* object : children) {

@@ -97,10 +97,10 @@ void VTLQEditorSkinImpl::textChanged()
 VTLQKeyTable VTLQEditorSkinImpl::withMarginAttributes(VTLQKeyTable keys)
 {
     using Key = VTLQKey;
-    keys.insert(keys.end(), {Key::integer("leftMargin", leftMargin).described("0", "space left of the text"),
-                             Key::integer("rightMargin", rightMargin).described("0", "space right of the text"),
-                             Key::integer("topMargin", topMargin).described("0", "space above the text"),
-                             Key::integer("bottomMargin", bottomMargin).described("0", "space below the text")});
+    keys.insert(keys.end(), {Key::extent("leftMargin", leftMargin).described("0", "space left of the text"),
+                             Key::extent("rightMargin", rightMargin).described("0", "space right of the text"),
+                             Key::extent("topMargin", topMargin).described("0", "space above the text"),
+                             Key::extent("bottomMargin", bottomMargin).described("0", "space below the text")});
     return keys;
 }
 

@@ -44,10 +44,10 @@ VTLQKeyTable VTLQPushButtonImpl::attributes()
         Key::boolean("showText", showText).described("true", "the caption is drawn"),
         Key::integer("iconHor", iconPlacement.hor).described("1", "icon 0 left, 1 centred, 2 right"),
         Key::integer("iconVer", iconPlacement.ver).described("1", "icon 0 top, 1 centred, 2 bottom"),
-        Key::integer("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
-        Key::integer("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
-        Key::integer("txtX", textX).described("0", "horizontal offset of the caption"),
-        Key::integer("txtY", textY).described("0", "vertical offset of the caption"),
+        Key::extent("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
+        Key::extent("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
+        Key::extent("txtX", textX).described("0", "horizontal offset of the caption"),
+        Key::extent("txtY", textY).described("0", "vertical offset of the caption"),
     };
 }
 

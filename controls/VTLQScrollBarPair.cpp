@@ -86,7 +86,7 @@ void VTLQScrollBarPair::applyArrowSheets(bool horizontal, int size)
 VTLQKeyTable VTLQScrollBarPair::subObjectKeys(SubObjectAttributes& read)
 {
     return {VTLQKey::boolean("hor", read.horizontal).described("false", "the horizontal bar, else the vertical one"),
-            VTLQKey::integerWith("size", [&read](int size) {
+            VTLQKey::extentWith("size", [&read](int size) {
                 read.size = size;
             }).described("", "length of the arrow buttons, where the host reads it")};
 }

@@ -23,7 +23,7 @@ VTLQKey knobSide(const char* key, std::function<void(int)> setter)
     auto apply = [setter = std::move(setter)](const Json::Value& value) {
         int side = kDefaultKnobSide;
         jsonToInt(value, side);
-        setter(side);
+        setter(boundedExtent(side));
     };
     return {key, VTLQJsonKind::Integer, std::move(apply), true};
 }
@@ -56,7 +56,7 @@ VTLQKeyTable VTLQSwitchImpl::attributes()
         knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }).described("25", "knob height"),
         Key::integer("speed", duration).described("300", "milliseconds a slide takes"),
         Key::flag("on", on).described("1", "on: the knob at the right end"),
-        Key::integer("margin", margin).described("2", "space around the knob")};
+        Key::extent("margin", margin).described("2", "space around the knob")};
 }
 
 QString VTLQSwitchImpl::caption() const

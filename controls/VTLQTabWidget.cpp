@@ -55,9 +55,9 @@ VTLQKeyTable VTLQTabWidgetImpl::attributes()
         if (value.isArray())
             setItems(captionsOf(value));
     };
-    return {Key::integer("itemSize", itemSize).described("50", "length of a tab"),
+    return {Key::extent("itemSize", itemSize).described("50", "length of a tab"),
             {"isHor", VTLQJsonKind::Boolean, readOrientation, true, "true", "tabs along the top, else down the side"},
-            Key::integer("itemSpace", itemSpace).described("0", "gap between tabs"),
+            Key::extent("itemSpace", itemSpace).described("0", "gap between tabs"),
             Key::flag("showText", showText).described("1", "tab captions are drawn"),
             Key::flag("hasIcon", hasIcon).described("1", "read, but no icon is drawn"),
             {"items", VTLQJsonKind::Array, readItems, false, "[]", "tab captions"}};

@@ -44,8 +44,8 @@ VTLQKeyTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
             .described("1", "icon 0 left, 1 centred, 2 right"),
         alignment("iconVer", iconPlacement.ver, ignoreNegativeAlignment)
             .described("1", "icon 0 top, 1 centred, 2 bottom"),
-        Key::integer("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
-        Key::integer("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
+        Key::extent("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
+        Key::extent("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
         Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }).described("", "caption"),
     };
 }

@@ -57,17 +57,37 @@ QStringList filesBelow(const QString& folder)
 
 } // namespace
 
-QByteArray packFolder(const QString& folder)
+QByteArray packFolder(const QString& folder, std::int64_t maxFileBytes, std::int64_t maxTotalBytes,
+                      QVector<VTLQFolderFileSkipped>* skipped)
 {
     QByteArray archive;
     QDataStream stream(&archive, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::LittleEndian);
     QVector<StoredEntry> entries;
+    const auto skip = [skipped](const QString& name, const QString& reason) {
+        if (skipped)
+            skipped->push_back({name, reason});
+    };
+    std::int64_t total = 0;
     for (const QString& name : filesBelow(folder)) {
         QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        const std::int64_t size = file.size();
+        if (size > maxFileBytes) {
+            skip(name,
+                 QStringLiteral("%1 bytes, more than a file of a skin may hold (%2)").arg(size).arg(maxFileBytes));
             continue;
-        const QByteArray data = file.readAll();
+        }
+        if (total + size > maxTotalBytes) {
+            skip(name, QStringLiteral("would take the skin past %1 bytes").arg(maxTotalBytes));
+            continue;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            skip(name, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+            continue;
+        }
+        // Read no more than was measured: a file that grows meanwhile is cut.
+        const QByteArray data = file.read(size);
+        total += data.size();
         const StoredEntry entry{name.toUtf8(), crc32(data), quint32(data.size()), quint32(archive.size())};
         stream << quint32(0x04034b50);
         writeCommonFields(stream, entry);

@@ -29,6 +29,11 @@ VTLQKey VTLQKey::integer(const char* key, int& target)
     return {key, VTLQJsonKind::Integer, [&target](const Json::Value& value) { jsonToInt(value, target); }};
 }
 
+VTLQKey VTLQKey::extent(const char* key, int& target)
+{
+    return extentWith(key, [&target](int value) { target = value; });
+}
+
 VTLQKey VTLQKey::flag(const char* key, bool& target)
 {
     return {key, VTLQJsonKind::Boolean, [&target](const Json::Value& value) {

@@ -3,6 +3,7 @@
 #include <VTLQtLib/vtlqtlib_export.h>
 
 #include "VTLQJson.h"
+#include "VTLQLimits.h"
 
 #include <QString>
 
@@ -39,6 +40,11 @@ struct VTLQTLIB_EXPORT VTLQKey {
     template <class Setter>
     static VTLQKey booleanWith(const char* key, Setter setter);
     static VTLQKey integer(const char* key, int& target);
+    // An integer that feeds geometry (a size, margin, gap or offset), held within
+    // +-kMaxControlExtent so that no sum of a few of them overflows.
+    static VTLQKey extent(const char* key, int& target);
+    template <class Setter>
+    static VTLQKey extentWith(const char* key, Setter setter);
     // A number or bool read as an integer (true counts as 1): non-zero sets the flag.
     static VTLQKey flag(const char* key, bool& target);
     // An integer handed to `setter`, when the value is one.
@@ -90,6 +96,12 @@ template <class Setter>
 VTLQKey VTLQKey::integerWith(const char* key, Setter setter)
 {
     return convertedWith<int>(key, VTLQJsonKind::Integer, jsonToInt, setter);
+}
+
+template <class Setter>
+VTLQKey VTLQKey::extentWith(const char* key, Setter setter)
+{
+    return integerWith(key, [setter](int value) { setter(boundedExtent(value)); });
 }
 
 template <class Setter>

@@ -206,7 +206,7 @@ void drawVerticalText(QPainter* painter, const QString& text, const VTLQFontStyl
 
 int boundedOffset(int offset)
 {
-    return std::clamp(offset, -kMaxStyleExtent, kMaxStyleExtent);
+    return boundedExtent(offset);
 }
 
 int alignedPosition(int code, int start, int extent, int size)

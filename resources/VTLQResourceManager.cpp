@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -20,6 +21,13 @@
 namespace VTLQtLib {
 
 namespace {
+
+constexpr std::int64_t kCostUnit = 1024; // the image cache counts KiB
+
+int cacheCost(const QImage& image)
+{
+    return int((image.sizeInBytes() + kCostUnit - 1) / kCostUnit);
+}
 
 // Deflate cannot expand data by more than about 1032:1.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
@@ -108,7 +116,7 @@ void drawDefaultImage(QImage& image, bool round, bool marked)
 
 } // namespace
 
-VTLQResourceManager::VTLQResourceManager() = default;
+VTLQResourceManager::VTLQResourceManager() : m_images(int(kMaxCachedImageBytes / kCostUnit)) {}
 
 VTLQResourceManager::~VTLQResourceManager() = default;
 
@@ -136,9 +144,14 @@ bool VTLQResourceManager::loadPackageData(const QByteArray& archive, const QStri
     return readPackage(reader, opened, error);
 }
 
-bool VTLQResourceManager::loadFolder(const QString& folder)
+bool VTLQResourceManager::loadFolder(const QString& folder, const QString& name)
 {
-    return loadPackageData(packFolder(folder), folder);
+    QVector<VTLQFolderFileSkipped> skipped;
+    const QByteArray archive = packFolder(folder, kMaxFileBytes, kMaxPackageBytes, &skipped);
+    const bool loaded = loadPackageData(archive, name.isEmpty() ? folder : name);
+    for (const VTLQFolderFileSkipped& file : skipped)
+        m_report.skippedEntries.push_back({file.name, file.reason});
+    return loaded;
 }
 
 void VTLQResourceManager::unloadPackages()
@@ -147,6 +160,7 @@ void VTLQResourceManager::unloadPackages()
     m_packages.clear();
     m_packageName.clear();
     m_images.clear();
+    m_withoutVariant.clear();
     m_toldFailures.clear();
     m_styleSheet.clear();
     m_loadedBytes = 0;
@@ -322,8 +336,7 @@ bool VTLQResourceManager::load(const QString& name, QImage& decoded)
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     const QString source = QStringLiteral("file \"%1\"").arg(file.fileName());
-    // No image file holds more bytes than its decoded pixels may take: a larger one is not read.
-    if (file.size() > kMaxImageBytes)
+    if (file.size() > kMaxFileBytes)
         tellDecodeFailure(source, QStringLiteral("%1 bytes, more than an image file may hold").arg(file.size()));
     else
         decodeReporting(file.readAll(), source, decoded);
@@ -336,9 +349,21 @@ QImage* VTLQResourceManager::remember(const ImageKey& key, QImage decoded)
     const QImage::Format fast = decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (!decoded.isNull() && decoded.format() != fast)
         decoded = decoded.convertToFormat(fast);
-    const QSharedPointer<QImage> image(new QImage(std::move(decoded)));
-    m_images.insert(key, image);
-    return image.data();
+    auto* image = new QImage(std::move(decoded));
+    // Never more than the whole cache: an image the cache would not take could not be answered.
+    m_images.insert(key, image, std::min(cacheCost(*image), m_images.maxCost()));
+    return image;
+}
+
+void VTLQResourceManager::setImageCacheLimit(std::int64_t bytes)
+{
+    m_images.setMaxCost(int(std::clamp<std::int64_t>(bytes / kCostUnit, 0, INT_MAX)));
+}
+
+QImage* VTLQResourceManager::cached(const ImageKey& key)
+{
+    const auto builtIn = m_builtInImages.constFind(key);
+    return builtIn != m_builtInImages.constEnd() ? builtIn.value().data() : m_images.object(key);
 }
 
 QImage* VTLQResourceManager::image(const QString& name)
@@ -349,9 +374,10 @@ QImage* VTLQResourceManager::image(const QString& name)
 QImage* VTLQResourceManager::image(const QString& name, int scale)
 {
     const ImageKey key(name, scale);
-    const auto cached = m_images.constFind(key);
-    if (cached != m_images.constEnd())
-        return cached.value().data();
+    if (QImage* found = cached(key))
+        return found;
+    if (m_withoutVariant.contains(key))
+        return image(name, 1);
 
     QImage decoded;
     for (int variant = qMin(scale, 3); variant >= 2; --variant) {
@@ -363,7 +389,7 @@ QImage* VTLQResourceManager::image(const QString& name, int scale)
     if (scale > 1) {
         QImage* plain = image(name, 1);
         if (plain && plain != &m_undecodable)
-            m_images.insert(key, m_images.value(ImageKey(name, 1)));
+            m_withoutVariant.insert(key);
         return plain;
     }
     if (!load(name, decoded))
@@ -398,7 +424,7 @@ void VTLQResourceManager::createDefaultImages()
     for (const DefaultImage& entry : defaults) {
         QSharedPointer<QImage> image(new QImage(16, 16, QImage::Format_ARGB32));
         drawDefaultImage(*image, entry.round, entry.marked);
-        m_images.insert(ImageKey(QString::fromLatin1(entry.name), 1), image);
+        m_builtInImages.insert(ImageKey(QString::fromLatin1(entry.name), 1), image);
     }
 }
 

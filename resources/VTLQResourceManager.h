@@ -5,6 +5,7 @@
 #include "VTLQPackageReader.h"
 #include "VTLQStyleSheet.h"
 
+#include <QCache>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -55,9 +56,14 @@ public:
 
     // Bytes the loaded entries of one package may take in all; entries beyond it are skipped.
     static constexpr std::int64_t kMaxPackageBytes = std::int64_t(1) << 30;
-    // Images whose decoded size would exceed this are treated as undecodable, and so are loose
-    // image files of more bytes than this, which are not read.
+    // Images whose decoded size would exceed this are treated as undecodable.
     static constexpr std::int64_t kMaxImageBytes = std::int64_t(128) << 20;
+    // Loose files and files of a skin folder of more bytes than this are not read: no image
+    // file holds more bytes than its decoded pixels may take.
+    static constexpr std::int64_t kMaxFileBytes = kMaxImageBytes;
+    // Decoded images the cache keeps in all; the least recently used are dropped beyond it.
+    // Twice the largest image, so that the two images asked for last are always kept.
+    static constexpr std::int64_t kMaxCachedImageBytes = 2 * kMaxImageBytes;
 
     VTLQResourceManager();
     ~VTLQResourceManager();
@@ -71,8 +77,9 @@ public:
     // The same for archive bytes already in memory; `name` stands for the package in reports.
     bool loadPackageData(const QByteArray& archive, const QString& name);
     // The same for a folder holding what a package holds (a skin's sources): every file
-    // below it is an entry, named by its path relative to the folder.
-    bool loadFolder(const QString& folder);
+    // below it is an entry, named by its path relative to the folder; `name` stands for the
+    // folder in reports when given. Files it cannot take are among the report's skipped entries.
+    bool loadFolder(const QString& folder, const QString& name = QString());
     // Forgets every package loaded so far with its entries, decoded images and styles, as
     // before the first load (a later load keeps what earlier ones loaded); the built-in images
     // are drawn again. For tools that load a changed skin again.
@@ -85,7 +92,8 @@ public:
     using DecodeFailureHandler = std::function<void(const QString& source, const QString& message)>;
 
     // The decoded image, cached by the name as requested; null when nothing provides it.
-    // The manager keeps ownership.
+    // The manager keeps ownership; the pointer stays valid while two more images are asked for
+    // (the cache holds at least the two largest images there can be).
     QImage* image(const QString& name);
     // The image for a device of `scale` device pixels per logical pixel: the variant
     // "name@Nx.ext" for the largest N from min(scale, 3) down to 2 that exists, its device pixel
@@ -93,6 +101,9 @@ public:
     QImage* image(const QString& name, int scale);
     // The variant name "images/btn@2x.png" of "images/btn.png" for scale 2.
     static QString variantName(const QString& name, int scale);
+    // Bounds the bytes of decoded images kept (kMaxCachedImageBytes unless set); the least
+    // recently used are dropped, and decoded again when next asked for.
+    void setImageCacheLimit(std::int64_t bytes);
     // Nothing is told by default: the library stays silent.
     void setDecodeFailureHandler(DecodeFailureHandler handler) { m_decodeFailure = std::move(handler); }
     // Draws the four built-in images into the cache.
@@ -119,13 +130,16 @@ private:
     // Finds `name` in the package, then as a loose file; false when neither provides it.
     bool load(const QString& name, QImage& decoded);
     QImage* remember(const ImageKey& key, QImage decoded);
+    QImage* cached(const ImageKey& key);
 
     std::map<std::string, PackageFile> m_files;
     std::vector<QByteArray> m_packages; // bytes of the packages whose stored entries are read in place
     QString m_baseDirectory;
     QString m_packageName;
-    // Keyed by the name as requested and the scale asked for.
-    QMap<ImageKey, QSharedPointer<QImage>> m_images;
+    // Keyed by the name as requested and the scale asked for; costs in KiB.
+    QCache<ImageKey, QImage> m_images;
+    QMap<ImageKey, QSharedPointer<QImage>> m_builtInImages; // never dropped
+    QSet<ImageKey> m_withoutVariant;                        // scales > 1 for which the plain image is used
     QImage m_undecodable; // what `image` answers for a loose file that exists but cannot be decoded
     DecodeFailureHandler m_decodeFailure;
     QSet<QString> m_toldFailures; // sources already given to m_decodeFailure

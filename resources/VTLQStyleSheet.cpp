@@ -2,6 +2,7 @@
 
 #include "VTLQColourParsing_p.h"
 #include "VTLQJson.h"
+#include "VTLQLimits.h"
 #include "VTLQPainting.h"
 #include "VTLQTextDecoding_p.h"
 
@@ -106,15 +107,26 @@ VTLQKeyTable VTLQStyleSheet::fontKeys(VTLQFontStyle& style)
 
 void VTLQStyleSheet::load(const Json::Value& styles, QVector<VTLQIgnoredStyle>& ignored)
 {
-    if (styles.isArray()) {
-        for (Json::ArrayIndex i = 0; i < styles.size(); ++i)
-            readDefinition(styles[i], QStringLiteral("style[%1]").arg(i), ignored);
-    } else if (styles.isObject()) {
-        for (const std::string& key : styles.getMemberNames())
-            readDefinition(styles[key], QStringLiteral("style.%1").arg(QString::fromStdString(key)), ignored);
-    } else {
+    if (!styles.isArray() && !styles.isObject()) {
         ignored.push_back(
             {QStringLiteral("style"), QString(), QStringLiteral("neither an array nor an object: no styles read")});
+        return;
+    }
+    const auto pathOf = [&styles](const Json::ValueConstIterator& definition) {
+        return styles.isArray() ? QStringLiteral("style[%1]").arg(definition.index())
+                                : QStringLiteral("style.%1").arg(QString::fromStdString(definition.name()));
+    };
+    Json::ArrayIndex index = 0;
+    for (auto definition = styles.begin(); definition != styles.end(); ++definition, ++index) {
+        if (index == Json::ArrayIndex(kMaxStyleDefinitions)) {
+            ignored.push_back({pathOf(definition), QString(),
+                               QStringLiteral("this and the %1 definitions after it are passed over: a style sheet "
+                                              "holds at most %2")
+                                   .arg(styles.size() - index - 1)
+                                   .arg(kMaxStyleDefinitions)});
+            return;
+        }
+        readDefinition(*definition, pathOf(definition), ignored);
     }
 }
 

@@ -16,7 +16,7 @@ VTLQKeyTable VTLQListImpl::attributes()
 {
     return {{"multiselect", VTLQJsonKind::Boolean, [this](const Json::Value& value) { readMultiSelect(view(), value); },
              false, "false", "several items can be selected"},
-            VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "row height")};
+            VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "row height")};
 }
 
 void VTLQListImpl::onChildrenLoaded()

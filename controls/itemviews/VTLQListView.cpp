@@ -25,9 +25,9 @@ VTLQKeyTable VTLQListViewImpl::attributes()
     QListView* view = owner();
     auto spacing = [view](int space) { view->setSpacing(space); };
     auto mode = [view](int iconMode) { view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode); };
-    return {VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "item height"),
-            VTLQKey::integer("itemWidth", itemWidth).described("20", "item width"),
-            VTLQKey::integerWith("spacing", spacing).described("0", "gap around items"),
+    return {VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "item height"),
+            VTLQKey::extent("itemWidth", itemWidth).described("20", "item width"),
+            VTLQKey::extentWith("spacing", spacing).described("0", "gap around items"),
             VTLQKey::integerWith("itemMode", mode).described("0", "0 a list, else icons")};
 }
 

@@ -55,7 +55,7 @@ VTLQKeyTable VTLQTableViewImpl::attributes()
     auto headerHeight = [table](int height) { table->horizontalHeader()->setFixedHeight(height); };
     return {{"multiselect", VTLQJsonKind::Boolean, [table](const Json::Value& value) { readMultiSelect(table, value); },
              false, "false", "several rows can be selected"},
-            VTLQKey::integerWith("itemHeight", headerHeight).described("", "header height"),
+            VTLQKey::extentWith("itemHeight", headerHeight).described("", "header height"),
             VTLQKey::boolean("checkstyle", checkStyle).described("false", "rows have check boxes"),
             checkImageKey("checkedImg", checkedImageName).described("", "image of a checked box"),
             checkImageKey("uncheckImg", uncheckedImageName).described("", "image of an unchecked box")};

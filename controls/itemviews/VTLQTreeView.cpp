@@ -27,7 +27,7 @@ VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
 
 VTLQKeyTable VTLQTreeViewImpl::attributes()
 {
-    return {VTLQKey::integer("itemHeight", skin.itemHeight).described("20", "row height")};
+    return {VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "row height")};
 }
 
 void VTLQTreeViewImpl::draw(QPainter* painter, const QRect& rect)

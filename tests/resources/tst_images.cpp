@@ -56,6 +56,7 @@ private slots:
     void lookupOrder_data();
     void lookupOrder();
     void undecodableImagesAreNotCached();
+    void leastRecentlyUsedImagesAreDropped();
     void looseFileOverTheLimitIsNotRead();
     void iconsAreHeldToTheLimitOfWhatTheyHold_data();
     void iconsAreHeldToTheLimitOfWhatTheyHold();
@@ -247,6 +248,25 @@ void TestImages::undecodableImagesAreNotCached()
     // Once decoded it stays, whatever happens to the file.
     QVERIFY(QFile::remove("late.png"));
     QCOMPARE(manager->image("late.png"), decoded);
+}
+
+// The cache holds two 100x100 images (39 KiB each) here. Files changed on disk show which
+// images were kept (the old pixels) and which were dropped and decoded again.
+void TestImages::leastRecentlyUsedImagesAreDropped()
+{
+    auto manager = managerWith({});
+    manager->setImageCacheLimit(100 * 1024);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        QVERIFY(writeFile(name, VTLQTest::pngBytes(QSize(100, 100), Qt::red)));
+    QVERIFY(manager->image("a.png") && manager->image("b.png"));
+    QVERIFY(manager->image("a.png")); // a is now the more recently used
+    QVERIFY(manager->image("c.png")); // and b is dropped to make room
+
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        QVERIFY(writeFile(name, VTLQTest::pngBytes(QSize(100, 100), Qt::blue)));
+    QCOMPARE(outcome(manager->image("a.png")), QStringLiteral("#ffff0000"));
+    QCOMPARE(outcome(manager->image("c.png")), QStringLiteral("#ffff0000"));
+    QCOMPARE(outcome(manager->image("b.png")), QStringLiteral("#ff0000ff"));
 }
 
 // A loose name that is not a regular file is passed over, so a pipe cannot block the program

@@ -79,6 +79,7 @@ private slots:
     void folderIsLoadedAsAPackage();
     void packageMustBeARegularFile_data();
     void packageMustBeARegularFile();
+    void folderFilesBeyondTheLimitsAreNotRead();
 
 private:
     // A fresh manager that has loaded `archive` from a file (no file when `archive` is null).
@@ -439,6 +440,32 @@ void TestPackage::folderIsLoadedAsAPackage()
     const QImage* dot = manager.image(QStringLiteral("images/deep/dot.png"));
     QVERIFY(dot && !dot->isNull());
     QCOMPARE(dot->pixelColor(1, 1), QColor(Qt::red));
+}
+
+// A folder's file larger than any file of a skin may be (sparse here, costing no disk) is left
+// out, named with the reason, and a pipe is passed over without blocking; the rest loads.
+void TestPackage::folderFilesBeyondTheLimitsAreNotRead()
+{
+    QTemporaryDir folder;
+    QFile style(folder.filePath(QStringLiteral("style.json")));
+    QVERIFY(style.open(QIODevice::WriteOnly) && style.write(kStyleSheet) == qint64(kStyleSheet.size()));
+    style.close();
+    QFile huge(folder.filePath(QStringLiteral("huge.png")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(VTLQResourceManager::kMaxFileBytes + 1));
+    huge.close();
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    VTLQResourceManager manager;
+
+    QVERIFY(manager.loadFolder(folder.path(), QStringLiteral("skin")));
+
+    QCOMPARE(keysOf(manager), QStringList{"style.json"});
+    QCOMPARE(manager.packageName(), QStringLiteral("skin"));
+    QStringList skipped;
+    for (const VTLQPackageReport::Entry& entry : manager.lastReport().skippedEntries)
+        skipped << entry.storedName + QStringLiteral(": ") + entry.reason;
+    QCOMPARE(skipped, QStringList{QStringLiteral("huge.png: %1 bytes, more than a file of a skin may hold (%2)")
+                                      .arg(VTLQResourceManager::kMaxFileBytes + 1)
+                                      .arg(VTLQResourceManager::kMaxFileBytes)});
 }
 
 // A package named by a pipe, a device or a folder is refused at once, with the reason: a pipe

@@ -1,5 +1,6 @@
 // Reading "style.json" into the image and font style tables, and looking styles up.
 #include "VTLQJson.h"
+#include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
 
 #include <QtTest>
@@ -113,6 +114,7 @@ private slots:
     void wrongTypesKeepTheDefault();
     void definitionsThatAreIgnored_data();
     void definitionsThatAreIgnored();
+    void definitionsBeyondTheLimitArePassedOver();
 };
 
 void TestStyleSheet::firstDefinitionWins()
@@ -418,6 +420,25 @@ void TestStyleSheet::definitionsThatAreIgnored()
     QVERIFY(manager->styleSheet().imageStyles().isEmpty());
     QVERIFY(manager->styleSheet().fontStyles().isEmpty());
     QCOMPARE(manager->lastReport().ignoredStyles.size(), 1);
+}
+
+// The definitions after the first kMaxStyleDefinitions are passed over in one report line.
+void TestStyleSheet::definitionsBeyondTheLimitArePassedOver()
+{
+    QByteArrayList definitions;
+    for (int i = 0; i < kMaxStyleDefinitions + 3; ++i)
+        definitions << QStringLiteral(R"({"type": 1, "name": "s%1"})").arg(i).toLatin1();
+    auto manager = sheet("[" + definitions.join(',') + "]");
+    QVERIFY(manager);
+
+    QCOMPARE(manager->styleSheet().imageStyles().size(), kMaxStyleDefinitions);
+    QVERIFY(manager->styleSheet().imageStyles().contains(QStringLiteral("s%1").arg(kMaxStyleDefinitions - 1)));
+    const auto& ignored = manager->lastReport().ignoredStyles;
+    QCOMPARE(ignored.size(), 1);
+    QCOMPARE(ignored[0].path, QStringLiteral("style[%1]").arg(kMaxStyleDefinitions));
+    QCOMPARE(ignored[0].reason, QStringLiteral("this and the 2 definitions after it are passed over: a style sheet "
+                                               "holds at most %1")
+                                    .arg(kMaxStyleDefinitions));
 }
 
 QTEST_MAIN(TestStyleSheet)

@@ -6,8 +6,10 @@
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQLibrary.h"
+#include "VTLQLimits.h"
 #include "VTLQWindow.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 using namespace VTLQtLib;
@@ -47,6 +49,8 @@ private slots:
     void visibilityAndEnabling_data();
     void visibilityAndEnabling();
     void nameAndTooltip();
+    void longCaptionsAreCut_data();
+    void longCaptionsAreCut();
 
     void propertyClassification_data();
     void propertyClassification();
@@ -290,6 +294,32 @@ void TestControlBase::nameAndTooltip()
     QWidget* unnamed = createControl("canvas", R"({"name": 5, "tooltip": {}})", &parent);
     QVERIFY(unnamed->objectName().isEmpty());
     QVERIFY(unnamed->toolTip().isEmpty());
+}
+
+// Captions and tooltips are cut to kMaxCaptionBytes of their description, never inside a GBK
+// character (D6D0 is U+4E2D).
+void TestControlBase::longCaptionsAreCut_data()
+{
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("expected");
+    const QString han = QString::fromUtf8("\xe4\xb8\xad");
+    QTest::newRow("ASCII at the limit") << QByteArray(kMaxCaptionBytes, 'a') << QString(kMaxCaptionBytes, 'a');
+    QTest::newRow("ASCII over the limit") << QByteArray(kMaxCaptionBytes + 100, 'a') << QString(kMaxCaptionBytes, 'a');
+    QTest::newRow("GBK cut before a character that would cross the limit")
+        << "a" + QByteArray("\xD6\xD0").repeated(kMaxCaptionBytes / 2) << "a" + han.repeated(kMaxCaptionBytes / 2 - 1);
+}
+
+void TestControlBase::longCaptionsAreCut()
+{
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, expected);
+    QWidget parent;
+    const QByteArray element = "{\"tooltip\": \"" + caption + "\", \"attr\": {\"text\": \"" + caption + "\"}}";
+
+    auto* button = qobject_cast<QAbstractButton*>(createControl("button", element.constData(), &parent));
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), expected);
+    QCOMPARE(button->text(), expected);
 }
 
 void TestControlBase::propertyClassification_data()

@@ -446,7 +446,8 @@ void TestLayoutLoader::hostileDescriptions_data()
                           {"type": "qtcontainer", "style": [["a"], {"0": 1}, ["empty", 0]]},
                           {"type": "qtgroupbox", "style": [["a", 0]]}]})")
         << 3 << QStringList{"qtbutton - 0,0 0x0", "qtcontainer - 0,0 0x0", "qtgroupbox - 0,0 0x0"};
-    QTest::newRow("wrong types in control attributes") << QByteArray(R"({"elements": [
+    QTest::newRow("wrong types in control attributes")
+        << QByteArray(R"({"elements": [
                           {"type": "qtbutton", "attr": {"text": 5, "hasIcon": "x", "iconPath": [], "iconHor": "1",
                            "txtX": 3e9, "showText": null, "hotIconPath": {}}},
                           {"type": "qtcontainer", "attr": {"childLayout": "2", "space": 1e10}},
@@ -459,20 +460,11 @@ void TestLayoutLoader::hostileDescriptions_data()
                           {"type": "qtgroupbox", "attr": {"text": "t", "color": 3e9}},
                           {"type": "qtpicture", "attr": {"path": 5, "fill": "no"}},
                           {"type": "qtpicture", "attr": 7}]})")
-                                                       << 13
-                                                       << QStringList{"qtbutton - 0,0 0x0",
-                                                                      "qtcontainer - 0,0 0x0",
-                                                                      "qtcontainer - 0,0 50x50",
-                                                                      "canvas - -1000000,-1000000 10x10",
-                                                                      "canvas - -1000000,-1000000 10x10",
-                                                                      "qtcontainer - 0,0 50x50",
-                                                                      "canvas - 1000000,1000000 10x10",
-                                                                      "canvas - 1000000,1000000 10x10",
-                                                                      "qtgroupbox - 0,0 0x0",
-                                                                      "qtgroupbox - 0,0 0x0",
-                                                                      "qtgroupbox - 0,0 0x0",
-                                                                      "qtpicture - 0,0 0x0",
-                                                                      "qtpicture - 0,0 0x0"};
+        << 13 << QStringList{"qtbutton - 0,0 0x0",         "qtcontainer - 0,0 0x0",       "qtcontainer - 0,0 50x50",
+                             "canvas - -8192,-8192 10x10", "canvas - -16374,-8192 10x10", "qtcontainer - 0,0 50x50",
+                             "canvas - 8192,16394 10x10",  "canvas - 8192,24596 10x10",   "qtgroupbox - 0,0 0x0",
+                             "qtgroupbox - 0,0 0x0",       "qtgroupbox - 0,0 0x0",        "qtpicture - 0,0 0x0",
+                             "qtpicture - 0,0 0x0"};
     QTest::newRow("nesting beyond the depth limit") << nestedCanvases(250) << kMaxElementDepth << QStringList();
     QTest::newRow("more children than the limit")
         << wideCanvas(kMaxChildrenPerParent + 900) << kMaxChildrenPerParent + 1 << QStringList();

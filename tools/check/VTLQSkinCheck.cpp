@@ -3,7 +3,6 @@
 #include "VTLQDescriptionCheck.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQEntryChecksums.h"
-#include "VTLQFolderPackage_p.h"
 #include "VTLQPackageDoctor.h"
 #include "VTLQResourceManager.h"
 #include "VTLQStyleSheetCheck.h"
@@ -48,7 +47,7 @@ SkinCheck::LoadResult SkinCheck::load(const SkinSource& source)
     // The folder itself is the skin, packed in memory as the build packs its sources.
     m_folderPacked = true;
     m_packageName = m_folder;
-    VTLQResourceManager::instance().loadPackageData(VTLQtLib::packFolder(QStringLiteral(".")), m_folder);
+    VTLQResourceManager::instance().loadFolder(QStringLiteral("."), m_folder);
     return checkLoaded(m_folder);
 }
 
