@@ -85,6 +85,29 @@ QString parserMessage(const std::string& report)
     return errors.join(QLatin1String("; "));
 }
 
+// Where the compressed data of the entries read so far lies in the archive. Entries of a sound
+// archive never share bytes; a ZIP bomb makes thousands of entries inflate the same data.
+class DataRanges {
+public:
+    // The stored name of a read entry whose data overlaps [start, end), or null when none does;
+    // the range is remembered when none does.
+    const std::string* overlapOrAdd(std::uint64_t start, std::uint64_t end, const std::string& name)
+    {
+        if (start == end)
+            return nullptr;
+        const auto next = m_ranges.lower_bound(start);
+        if (next != m_ranges.end() && next->first < end)
+            return &next->second.second;
+        if (next != m_ranges.begin() && std::prev(next)->second.first > start)
+            return &std::prev(next)->second.second;
+        m_ranges.emplace(start, std::make_pair(end, name));
+        return nullptr;
+    }
+
+private:
+    std::map<std::uint64_t, std::pair<std::uint64_t, std::string>> m_ranges; // start: end, name
+};
+
 QString twinReason(const std::string& key)
 {
     return QStringLiteral("lost to an earlier entry with the same key \"%1\" (names are compared without letter "
@@ -184,6 +207,8 @@ bool VTLQResourceManager::readPackage(VTLQPackageReader& reader, bool opened, co
 void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
 {
     bool readInPlace = false;
+    DataRanges ranges;
+    const QByteArray archive = reader.archiveBytes();
     VTLQPackageReader::Entry entry;
     // An end record may claim more entries than exist: stop at the first that cannot be read.
     bool more = reader.firstEntry();
@@ -200,7 +225,21 @@ void VTLQResourceManager::readEntries(VTLQPackageReader& reader)
             m_report.skippedEntries.push_back({QString::fromStdString(entry.storedName), twinReason(key)});
             continue;
         }
+        const char* data = nullptr;
+        std::uint64_t available = 0;
+        if (reader.locateCurrent(entry, data, available)) {
+            const auto start = std::uint64_t(data - archive.constData());
+            if (const std::string* overlapped = ranges.overlapOrAdd(start, start + available, entry.storedName)) {
+                m_report.skippedEntries.push_back({QString::fromStdString(entry.storedName),
+                                                   QStringLiteral("its data overlaps that of entry \"%1\" (a ZIP "
+                                                                  "bomb's trick): not read")
+                                                       .arg(QString::fromStdString(*overlapped))});
+                continue;
+            }
+        }
         PackageFile file;
+        file.storedName = entry.storedName;
+        file.storedCrc = entry.crc;
         if (!readEntry(reader, entry, file))
             continue;
         readInPlace = readInPlace || !file.owned;
@@ -229,7 +268,8 @@ bool VTLQResourceManager::readEntry(VTLQPackageReader& reader, const VTLQPackage
     }
     const std::uint64_t extracted = reader.extractCurrent(entry, file.owned.get(), length);
     std::memset(file.owned.get() + extracted, 0, std::size_t(length - extracted));
-    if (extracted < length)
+    file.damaged = extracted < length;
+    if (file.damaged)
         m_report.damagedEntries.push_back(
             {QString::fromStdString(entry.storedName),
              QStringLiteral("damaged: only %1 of %2 bytes could be extracted; the rest reads as zero")

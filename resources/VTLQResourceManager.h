@@ -52,6 +52,9 @@ public:
         const char* bytes = nullptr;
         int length = 0;
         std::unique_ptr<char[]> owned;
+        std::string storedName;
+        std::uint32_t storedCrc = 0; // the checksum its central header gives
+        bool damaged = false;        // not all of its bytes could be extracted
     };
 
     // Bytes the loaded entries of one package may take in all; entries beyond it are skipped.

@@ -227,6 +227,16 @@ void TestPackage::badPackages_data()
             << archive << true << soundKeys << QStringList{"stored.bin"} << panel << QString();
     }
     {
+        // The first entry claims bytes that hold the second whole, as a ZIP bomb's entries
+        // share one kernel: the second is not read.
+        QByteArray archive = soundArchiveWith({{"a.bin", "first", false}, {"b.bin", "second", false}});
+        const int firstData = VTLQTest::zipDataOffset(archive, "a.bin");
+        const int secondEnd = VTLQTest::zipDataOffset(archive, "b.bin") + 6;
+        QVERIFY(VTLQTest::zipClaimSizes(archive, "a.bin", secondEnd - firstData, secondEnd - firstData));
+        row("entries whose data overlap") << archive << true << QStringList{"a.bin", "ok.txt", "style.json"}
+                                          << QStringList{"b.bin"} << panel << QString();
+    }
+    {
         QByteArray archive = soundArchiveWith({{"bomb.bin", QByteArray(100, 'x')}});
         const quint32 compressed = VTLQTest::zipCompressedSize(archive, "bomb.bin");
         QVERIFY(VTLQTest::zipClaimSizes(archive, "bomb.bin", compressed, (compressed + 1) * 1100));

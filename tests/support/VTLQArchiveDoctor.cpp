@@ -98,6 +98,16 @@ bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compress
     return true;
 }
 
+bool zipShareData(QByteArray& archive, const QByteArray& name, const QByteArray& other)
+{
+    const ZipHeaderOffsets at = zipHeaders(archive, name);
+    const ZipHeaderOffsets shared = zipHeaders(archive, other);
+    if (at.central < 0 || shared.local < 0)
+        return false;
+    put(archive, at.central + 42, 4, quint32(shared.local));
+    return true;
+}
+
 bool zipClaimEntryCount(QByteArray& archive, quint16 count)
 {
     const int end = zipEndRecord(archive);

@@ -24,6 +24,9 @@ quint32 zipCompressedSize(const QByteArray& archive, const QByteArray& name);
 // Makes both headers of `name` claim these sizes, as a forged archive would. False when the
 // entry is not found.
 bool zipClaimSizes(QByteArray& archive, const QByteArray& name, quint32 compressedSize, quint32 uncompressedSize);
+// Makes the central header of `name` point at the local header of `other`, as the entries of
+// a ZIP bomb share one compressed kernel. False when either entry is not found.
+bool zipShareData(QByteArray& archive, const QByteArray& name, const QByteArray& other);
 // Makes the end record claim `count` entries (on this disk and in all).
 bool zipClaimEntryCount(QByteArray& archive, quint16 count);
 // Overwrites the signature of the central header of `name` with zeros.

@@ -137,6 +137,19 @@ void TestCheckTool::folderSkins_data()
         << none
         << QStringList{R"({dir}/style.json:1:74: style[0].margin: error: nine-patch margins (6 across, 4 down) exceed the image "images/dot.png" (4x4))"}
         << 1;
+    QTest::newRow("nine-patch margins whose sum passes INT_MAX")
+        << window(kButton)
+        << QByteArray(
+               R"({"style": [{"name": "btn", "type": 1, "img": "images/dot.png", "margin": [1, 2147483647, 1, 2147483647]}]})")
+        << none
+        << QStringList{R"({dir}/style.json:1:74: style[0].margin: error: nine-patch margins (2147483647 across, 2 down) exceed the image "images/dot.png" (4x4))"}
+        << 1;
+    QTest::newRow("coordinate at INT_MAX")
+        << window(R"({"type": "qtbutton", "x": 2147483647, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
+        << none
+        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (2147483647, 0, 40x20) lies wholly "
+                       "outside its parent (100x50)"}
+        << 0;
     QTest::newRow("partly outside the parent")
         << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet << none
         << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (80, 0, 40x20) lies partly outside its "
@@ -226,33 +239,45 @@ void TestCheckTool::packageEntries_data()
 {
     QTest::addColumn<QByteArray>("entryName");
     QTest::addColumn<bool>("corrupt");      // the entry's first stored byte is changed after packing
+    QTest::addColumn<bool>("sharedByNext"); // a next entry "images/b.txt" points at the entry's data
     QTest::addColumn<QStringList>("lines"); // "{pkg}" stands for the package
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("directory entry, as zip -r writes it") << QByteArray("images/") << false << QStringList() << 0;
+    QTest::newRow("directory entry, as zip -r writes it")
+        << QByteArray("images/") << false << false << QStringList() << 0;
     QTest::newRow("name stored with a backslash")
-        << QByteArray("images\\a.txt") << false
+        << QByteArray("images\\a.txt") << false << false
         << QStringList{R"({pkg}: error: entry "images\a.txt": stored with "\"; lookups read "\" as "/" and never find it: store the name with "/")"}
         << 1;
     // The CRC-32 of "text" is 3b8ba7c7, that of "Text" 9bb908f9.
     QTest::newRow("stored entry whose bytes changed")
-        << QByteArray("images/a.txt") << true
+        << QByteArray("images/a.txt") << true << false
         << QStringList{R"({pkg}: error: entry "images/a.txt": CRC mismatch: the archive stores 3b8ba7c7, its bytes give 9bb908f9; the entry is damaged and loads as it is: pack the skin again)"}
         << 1;
+    // The loader reads the shared bytes once; the checksums are taken of what it read.
+    QTest::newRow("entry sharing the data of another")
+        << QByteArray("images/a.txt") << false << true
+        << QStringList{R"({pkg}: warning: entry "images/b.txt" not loaded: its data overlaps that of entry "images/a.txt" (a ZIP bomb's trick): not read)"}
+        << 0;
 }
 
 void TestCheckTool::packageEntries()
 {
     QFETCH(QByteArray, entryName);
     QFETCH(bool, corrupt);
+    QFETCH(bool, sharedByNext);
     QFETCH(QStringList, lines);
     QFETCH(int, exitCode);
 
     QTemporaryDir folder;
     const QString package = folder.filePath(QStringLiteral("skin.data"));
     const QByteArray data = entryName.endsWith('/') ? QByteArray() : QByteArray("text");
-    QByteArray archive = VTLQTest::zipBytes(
-        {{"style.json", kSheet, true}, {"Main.json", window(kButton), true}, {entryName, data, false}});
+    QByteArray archive = VTLQTest::zipBytes({{"style.json", kSheet, true},
+                                             {"Main.json", window(kButton), true},
+                                             {entryName, data, false},
+                                             {"images/b.txt", sharedByNext ? data : QByteArray("other"), false}});
+    if (sharedByNext)
+        QVERIFY(VTLQTest::zipShareData(archive, "images/b.txt", entryName));
     if (corrupt) {
         const int offset = VTLQTest::zipDataOffset(archive, entryName);
         QVERIFY(offset > 0);

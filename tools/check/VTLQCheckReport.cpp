@@ -21,6 +21,9 @@ void CheckReport::beginFile(const QString& displayName, const QByteArray& text, 
     ++m_fileIndex;
     m_text = text;
     m_offsetShift = offsetShift;
+    m_lineStarts = {0};
+    for (int at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1))
+        m_lineStarts << at + 1;
 }
 
 void CheckReport::add(Severity severity, const Json::Value* value, const QString& path, const QString& message)
@@ -32,9 +35,10 @@ void CheckReport::add(Severity severity, const Json::Value* value, const QString
 void CheckReport::addAtOffset(Severity severity, int offset, const QString& path, const QString& message)
 {
     offset = qBound(0, offset, m_text.size());
-    const int lineStart = offset > 0 ? m_text.lastIndexOf('\n', offset - 1) + 1 : 0;
-    const int line = m_text.left(offset).count('\n') + 1;
-    const int column = offset - lineStart + 1;
+    // The last line that starts at or before the offset.
+    const auto lineStart = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset) - 1;
+    const int line = int(lineStart - m_lineStarts.cbegin()) + 1;
+    const int column = offset - *lineStart + 1;
     m_lines.push_back({m_fileIndex, offset,
                        QStringLiteral("%1:%2:%3: %4: %5: %6")
                            .arg(m_file)

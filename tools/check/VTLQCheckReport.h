@@ -39,6 +39,7 @@ private:
 
     QString m_file;
     QByteArray m_text;
+    QVector<int> m_lineStarts{0}; // offsets of the first byte of every line of m_text
     int m_offsetShift = 0;
     struct Line {
         int file;

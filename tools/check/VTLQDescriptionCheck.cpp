@@ -22,6 +22,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -363,8 +364,12 @@ private:
         if (jsonHas(element, "layout") || !parentExtent.isValid() || !size.isValid() || size.isEmpty() ||
             !jsonReadInt(element, "x", x) || !jsonReadInt(element, "y", y))
             return;
-        const QRect rect(QPoint(x, y), size);
-        const QRect parent(QPoint(0, 0), parentExtent);
+        // Within the loader's bounds, as the loader places the control: sums cannot overflow.
+        const QSize largest(kMaxControlExtent, kMaxControlExtent);
+        const QRect rect(
+            QPoint(std::clamp(x, -kMaxCoordinate, kMaxCoordinate), std::clamp(y, -kMaxCoordinate, kMaxCoordinate)),
+            size.boundedTo(largest));
+        const QRect parent(QPoint(0, 0), parentExtent.boundedTo(largest));
         if (parent.contains(rect))
             return;
         add(kWarning, element, path,

@@ -92,7 +92,7 @@ void SkinCheck::reportPackage()
                             QStringLiteral("entry \"%1\" %2").arg(entry.storedName, entry.reason));
     // A packed folder is checksummed as it is packed.
     if (!m_folderPacked) {
-        for (const QString& mismatch : checksumMismatches(m_packageName))
+        for (const QString& mismatch : checksumMismatches(resources))
             m_report.addForFile(kError, m_packageName, mismatch);
     }
     for (const auto& file : resources.files()) {

@@ -4,12 +4,17 @@
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
 #include "VTLQJsonKinds.h"
+#include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSize>
 
 #include <json/value.h>
+
+#include <algorithm>
+#include <climits>
 
 namespace VTLQtTools {
 
@@ -50,15 +55,21 @@ public:
                 m_report.add(kError, &root[key], QString::fromStdString(key),
                              QStringLiteral("unknown key; only \"style\" is read"));
         }
-        if (styles->isArray()) {
-            for (Json::ArrayIndex i = 0; i < styles->size(); ++i)
-                checkDefinition((*styles)[i], QStringLiteral("style[%1]").arg(i));
-        } else if (styles->isObject()) {
-            for (const std::string& key : styles->getMemberNames())
-                checkDefinition((*styles)[key], QStringLiteral("style.%1").arg(QString::fromStdString(key)));
-        } else {
+        if (!styles->isArray() && !styles->isObject()) {
             m_report.add(kError, styles, QStringLiteral("style"),
                          QStringLiteral("neither an array nor an object: no styles read"));
+            return;
+        }
+        for (const auto& ignored : VTLQResourceManager::instance().lastReport().ignoredStyles)
+            m_ignored.insert(ignored.path, &ignored);
+        // The definitions the style sheet reads, as it reads them; it says in one line where it stops.
+        int index = 0;
+        for (auto definition = styles->begin(); definition != styles->end() && index <= kMaxStyleDefinitions;
+             ++definition, ++index) {
+            const QString path = styles->isArray()
+                                     ? QStringLiteral("style[%1]").arg(definition.index())
+                                     : QStringLiteral("style.%1").arg(QString::fromStdString(definition.name()));
+            checkDefinition(*definition, path);
         }
     }
 
@@ -83,14 +94,12 @@ private:
     // What the resource manager said when it passed over the definition; true when it did.
     bool reportIgnored(const Json::Value& definition, const QString& path)
     {
-        for (const auto& ignored : VTLQResourceManager::instance().lastReport().ignoredStyles) {
-            if (ignored.path == path) {
-                m_report.add(kError, &definition, path,
-                             QStringLiteral("style \"%1\" ignored: %2").arg(ignored.name, ignored.reason));
-                return true;
-            }
-        }
-        return false;
+        const VTLQIgnoredStyle* ignored = m_ignored.value(path);
+        if (!ignored)
+            return false;
+        m_report.add(kError, &definition, path,
+                     QStringLiteral("style \"%1\" ignored: %2").arg(ignored->name, ignored->reason));
+        return true;
     }
 
     void checkColours(const Json::Value& definition, const QString& path)
@@ -154,10 +163,13 @@ private:
                          QStringLiteral("expected four integers [top, right, bottom, left]; ignored"));
             return QSize();
         }
-        return QSize(values[1] + values[3], values[0] + values[2]);
+        // Summed wide, then held to int: a wrapped sum would hide margins larger than their image.
+        const auto sum = [](int a, int b) { return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX)); };
+        return QSize(sum(values[1], values[3]), sum(values[0], values[2]));
     }
 
     CheckReport& m_report;
+    QHash<QString, const VTLQIgnoredStyle*> m_ignored; // by JSON path
 };
 
 } // namespace
