@@ -337,10 +337,18 @@ bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out, QString* 
             return false;
         }
     }
-    if (reader.read(&out))
-        return true;
-    *error = reader.errorString();
-    return false;
+    if (!reader.read(&out)) {
+        *error = reader.errorString();
+        return false;
+    }
+    // A reader may decode more than it claimed: what was decoded is held to the limit too.
+    if (out.sizeInBytes() > kMaxImageBytes) {
+        *error =
+            QStringLiteral("decoded to %1x%2 pixels, more than an image may take").arg(out.width()).arg(out.height());
+        out = QImage();
+        return false;
+    }
+    return true;
 }
 
 bool VTLQResourceManager::decodeReporting(const QByteArray& bytes, const QString& source, QImage& decoded)
