@@ -3,6 +3,7 @@
 // QPushButton whose Qt style sheet draws it with border-image. All are rendered through
 // QWidget::render into a QImage.
 #include "VTLQBenchRatio.h"
+#include "VTLQNinePatchCache_p.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
 
@@ -16,6 +17,7 @@
 #include <qdrawutil.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -131,10 +133,74 @@ void styleSheetBorderImage(benchmark::State& state)
     renderRepeatedly(state, button);
 }
 
+// Many image and size pairs painted in turn, more than the nine-patch cache can hold, as a
+// long list of differently sized items scrolled by: 20 images at 100 widths each.
+constexpr int kManyImages = 20;
+constexpr int kManyWidths = 100;
+const QSize kManyTarget(300, 40);
+std::vector<VTLQtLib::VTLQImageStyle> manyStyles;
+std::vector<QPixmap> manyPixmaps;
+
+int manyWidth(int index)
+{
+    return 100 + 2 * index;
+}
+
+void skinnedNinePatchMany(benchmark::State& state)
+{
+    QImage target(kManyTarget, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    for (auto _ : state) {
+        for (int w = 0; w < kManyWidths; ++w) {
+            for (const VTLQtLib::VTLQImageStyle& style : manyStyles)
+                VTLQtLib::drawImageStyle(&painter, style, QRect(0, 0, manyWidth(w), kManyTarget.height()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kManyImages * kManyWidths);
+}
+
+void borderPixmapMany(benchmark::State& state)
+{
+    QImage target(kManyTarget, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    const QMargins margins(kLeft, kTop, kRight, kBottom);
+    for (auto _ : state) {
+        for (int w = 0; w < kManyWidths; ++w) {
+            for (const QPixmap& pixmap : manyPixmaps)
+                qDrawBorderPixmap(&painter, QRect(0, 0, manyWidth(w), kManyTarget.height()), margins, pixmap);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kManyImages * kManyWidths);
+}
+
+// The many images, each tinted apart so that none shares another's cache entries.
+bool makeManyImages(const QTemporaryDir& dir)
+{
+    for (int i = 0; i < kManyImages; ++i) {
+        QImage image = skinImage();
+        image.setPixel(kLeft + 1, kTop + 1, qRgba(i, 0, 0, 255));
+        const QString path = dir.filePath(QStringLiteral("many%1.png").arg(i));
+        if (!image.save(path, "PNG"))
+            return false;
+        VTLQtLib::VTLQImageStyle style;
+        style.colourOnly = false;
+        style.imageName = path;
+        style.marginTop = kTop;
+        style.marginRight = kRight;
+        style.marginBottom = kBottom;
+        style.marginLeft = kLeft;
+        manyStyles.push_back(style);
+        manyPixmaps.push_back(QPixmap::fromImage(image));
+    }
+    return true;
+}
+
 constexpr double kMinTime = 0.1;
 BENCHMARK(skinnedNinePatch)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(borderPixmap)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(styleSheetBorderImage)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(skinnedNinePatchMany)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(borderPixmapMany)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 
 // All widgets must show the skin, or the comparison means nothing: the top-left corner
 // piece is drawn unscaled by all, so its pixels match the image's.
@@ -172,13 +238,20 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     imagePath = dir.filePath(QStringLiteral("skin.png"));
-    if (!dir.isValid() || !skinImage().save(imagePath, "PNG") || !allPaintTheSkin())
+    if (!dir.isValid() || !skinImage().save(imagePath, "PNG") || !allPaintTheSkin() || !makeManyImages(dir))
         return 1;
     VTLQBench::runAndPrintRatios({
         {"ninepatch_qdrawborderpixmap", "nine-patch / qDrawBorderPixmap", "skinnedNinePatch", "borderPixmap",
          "at most 1.0"},
         {"ninepatch_qss", "nine-patch / style-sheet border-image", "skinnedNinePatch", "styleSheetBorderImage",
          "below 1"},
+        {"ninepatch_many", "2,000 image and size pairs in turn / qDrawBorderPixmap of each", "skinnedNinePatchMany",
+         "borderPixmapMany", "at most 1.0"},
     });
+    const VTLQtLib::VTLQNinePatchCache& cache = VTLQtLib::VTLQNinePatchCache::instance();
+    std::printf("nine-patch cache after the runs: %d pictures, %.1f MiB (bound %d MiB)\n", cache.pictures(),
+                cache.bytes() / 1048576.0, VTLQtLib::VTLQNinePatchCache::kMaxBytes >> 20);
+    if (cache.bytes() > VTLQtLib::VTLQNinePatchCache::kMaxBytes)
+        return 1;
     return 0;
 }

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <memory>
-
 namespace VTLQtLib {
 
 bool VTLQNinePatchCache::Key::operator==(const Key& other) const
@@ -21,7 +19,7 @@ VTLQHashValue qHash(const VTLQNinePatchCache::Key& key, VTLQHashValue seed)
     return qHashBits(fields, sizeof fields, ::qHash(key.image, seed));
 }
 
-VTLQNinePatchCache::VTLQNinePatchCache() : m_pictures(kMaxBytes), m_sightings(kMaxSightings) {}
+VTLQNinePatchCache::VTLQNinePatchCache() : m_sightings(kMaxSightings) {}
 
 VTLQNinePatchCache& VTLQNinePatchCache::instance()
 {
@@ -31,7 +29,11 @@ VTLQNinePatchCache& VTLQNinePatchCache::instance()
 
 void VTLQNinePatchCache::clear()
 {
+    m_order.clear();
     m_pictures.clear();
+    m_bytes = 0;
+    m_composed = 0;
+    m_paintedBytes = 0;
     m_sightings.clear();
 }
 
@@ -61,33 +63,66 @@ bool VTLQNinePatchCache::draw(QPainter* painter, const QImage& image, const VTLQ
     key.bottom = style.marginBottom;
     key.tiled = style.repeatCenter;
     key.hints = int(painter->renderHints());
-    const QImage* picture = m_pictures.object(key);
-    if (!picture && !m_sightings.contains(key)) {
-        m_sightings.insert(key, new bool(true));
-        return false;
-    }
-    if (!picture)
+    const int bytes = key.width * key.height * 4;
+    m_paintedBytes += bytes;
+    const QImage* picture = found(key);
+    if (!picture && makeRoom(key, bytes))
         picture = compose(key, painter->renderHints(), drawPieces);
     if (picture)
         painter->drawImage(rect.topLeft(), *picture);
     return picture != nullptr;
 }
 
+const QImage* VTLQNinePatchCache::found(const Key& key)
+{
+    const auto at = m_pictures.constFind(key);
+    if (at == m_pictures.constEnd())
+        return nullptr;
+    const Order::iterator picture = at.value();
+    m_order.splice(m_order.end(), m_order, picture);
+    return &picture->image;
+}
+
+// Whether the key is composed now, room made for it: not at its first sighting, nor when the
+// cache is full and the key came back later than the cache could have kept it.
+bool VTLQNinePatchCache::makeRoom(const Key& key, int bytes)
+{
+    qint64* lastSeen = m_sightings.object(key);
+    if (!lastSeen) {
+        m_sightings.insert(key, new qint64(m_paintedBytes));
+        return false;
+    }
+    const bool cameBackInTime = m_paintedBytes - *lastSeen <= kMaxBytes;
+    if (m_bytes + bytes > kMaxBytes && !cameBackInTime) {
+        *lastSeen = m_paintedBytes;
+        return false;
+    }
+    while (m_bytes + bytes > kMaxBytes && !m_order.empty()) {
+        const Picture& oldest = m_order.front();
+        m_bytes -= int(oldest.image.sizeInBytes());
+        m_pictures.remove(oldest.key);
+        m_order.pop_front();
+    }
+    return true;
+}
+
 const QImage* VTLQNinePatchCache::compose(const Key& key, QPainter::RenderHints hints, const PieceDrawer& drawPieces)
 {
-    m_sightings.remove(key);
-    auto picture = std::make_unique<QImage>(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
-    if (picture->isNull())
+    QImage picture(key.width, key.height, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
         return nullptr;
-    picture->fill(Qt::transparent);
+    m_sightings.remove(key);
+    picture.fill(Qt::transparent);
     {
-        QPainter composer(picture.get());
+        QPainter composer(&picture);
         composer.setRenderHints(hints);
         drawPieces(&composer, QRect(0, 0, key.width, key.height));
     }
-    const QImage* kept = picture.get();
-    m_pictures.insert(key, picture.release(), key.width * key.height * 4);
-    return kept;
+    m_bytes += int(picture.sizeInBytes());
+    ++m_composed;
+    m_order.push_back({key, std::move(picture)});
+    m_pictures.insert(key, std::prev(m_order.end()));
+    return &m_order.back().image;
 }
 
 } // namespace VTLQtLib

@@ -4,10 +4,12 @@
 #include "VTLQStyles.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
 #include <functional>
+#include <list>
 
 class QRect;
 
@@ -17,14 +19,20 @@ namespace VTLQtLib {
 // hints) and blitted on later paints. A picture is composed the second time its key is
 // painted, so that sizes seen once (a window being resized) cost no composing.
 //
-// Bounds: the composed pictures take at most kMaxBytes in all, least recently painted
-// dropped first; a picture over kMaxPictureBytes is never kept (it is painted directly);
-// at most kMaxSightings keys painted once are remembered.
+// Bounds: the composed pictures take at most kMaxBytes in all; a picture over
+// kMaxPictureBytes is never kept (it is painted directly); at most kMaxSightings keys painted
+// once are remembered.
+//
+// When the pictures fill the cache, a new one takes the room of the least recently painted
+// only if its key came back within fewer painted bytes than the cache holds: a key that comes
+// back later would be dropped before its next turn anyway. So when more pictures are painted
+// in turn than the cache holds, those it holds keep being found and the others are painted
+// directly, instead of every one being composed and dropped.
 class VTLQNinePatchCache {
 public:
     static constexpr int kMaxBytes = 16 << 20;
     static constexpr int kMaxPictureBytes = 4 << 20;
-    static constexpr int kMaxSightings = 1024;
+    static constexpr int kMaxSightings = 8192;
 
     // Draws the nine-patch's pieces into a rectangle of a painter.
     using PieceDrawer = std::function<void(QPainter* painter, const QRect& rect)>;
@@ -36,9 +44,10 @@ public:
     bool draw(QPainter* painter, const QImage& image, const VTLQImageStyle& style, const QRect& rect,
               const PieceDrawer& drawPieces);
 
-    int bytes() const { return m_pictures.totalCost(); }
-    int pictures() const { return m_pictures.count(); }
+    int bytes() const { return m_bytes; }
+    int pictures() const { return int(m_order.size()); }
     int sightings() const { return m_sightings.count(); }
+    int composed() const { return m_composed; } // pictures composed since the last clear
     void clear();
 
     // What a composed picture depends on.
@@ -52,12 +61,24 @@ public:
     };
 
 private:
+    struct Picture {
+        Key key;
+        QImage image;
+    };
+    using Order = std::list<Picture>; // least recently painted first
+
     VTLQNinePatchCache();
     static bool cacheable(const QPainter* painter, const QRect& rect);
+    const QImage* found(const Key& key);
+    bool makeRoom(const Key& key, int bytes);
     const QImage* compose(const Key& key, QPainter::RenderHints hints, const PieceDrawer& drawPieces);
 
-    QCache<Key, QImage> m_pictures;
-    QCache<Key, bool> m_sightings;
+    Order m_order;
+    QHash<Key, Order::iterator> m_pictures;
+    int m_bytes = 0;
+    int m_composed = 0;
+    qint64 m_paintedBytes = 0;       // bytes of every picture painted through the cache so far
+    QCache<Key, qint64> m_sightings; // m_paintedBytes when the key was last painted directly
 };
 
 VTLQHashValue qHash(const VTLQNinePatchCache::Key& key, VTLQHashValue seed = 0);

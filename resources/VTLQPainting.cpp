@@ -223,11 +223,12 @@ void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect&
 {
     if (!painter || !style.draw)
         return;
+    if (!style.colourOnly) {
+        drawNinePatch(painter, style, rect); // leaves the painter's state as it was
+        return;
+    }
     painter->save();
-    if (style.colourOnly)
-        drawFill(painter, style, rect);
-    else
-        drawNinePatch(painter, style, rect);
+    drawFill(painter, style, rect);
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "VTLQFolderPackage_p.h"
 #include "VTLQIconDirectory_p.h"
 #include "VTLQJson.h"
+#include "VTLQNinePatchCache_p.h"
 #include "VTLQPackageReader.h"
 #include "VTLQPainting.h"
 
@@ -184,6 +185,8 @@ void VTLQResourceManager::unloadPackages()
     m_packageName.clear();
     m_images.clear();
     m_withoutVariant.clear();
+    // Its pictures were composed from the images just forgotten.
+    VTLQNinePatchCache::instance().clear();
     m_toldFailures.clear();
     m_styleSheet.clear();
     m_loadedBytes = 0;

@@ -219,6 +219,7 @@ private slots:
     void extremeNinePatchMargins();
     void cachedNinePatchKeepsTranslucency();
     void ninePatchCacheIsBounded();
+    void ninePatchCacheHoldsWhatFitsWhenPaintedInTurn();
 
     void icons_data();
     void icons();
@@ -574,6 +575,34 @@ void TestPainting::ninePatchCacheIsBounded()
         canvas(QSize(40, 40), kBackground,
                [&](QPainter& p) { drawImageStyle(&p, style, QRect(0, 0, 10 + i % 30, 10 + i / 30)); });
     QCOMPARE(cache.sightings(), VTLQNinePatchCache::kMaxSightings);
+}
+
+// More sizes painted in turn than the cache holds, as a list of differently sized items
+// scrolled by: once every size has been seen, the pictures held keep being found and none is
+// composed only to be dropped before its next turn.
+void TestPainting::ninePatchCacheHoldsWhatFitsWhenPaintedInTurn()
+{
+    VTLQNinePatchCache& cache = VTLQNinePatchCache::instance();
+    const VTLQImageStyle style = ninePatchStyle("nine.png", {kL, kR, kT, kB}, false);
+    QImage target(512, 300, QImage::Format_ARGB32_Premultiplied);
+    const auto paintInTurn = [&] {
+        QPainter painter(&target);
+        for (int i = 0; i < 200; ++i) // 200 pictures of 200 kB and more: 40 MB in all
+            drawImageStyle(&painter, style, QRect(0, 0, 512, 100 + i));
+    };
+    cache.clear();
+    for (int turn = 0; turn < 3; ++turn)
+        paintInTurn();
+    const int composedBefore = cache.composed();
+    const int heldBefore = cache.pictures();
+
+    for (int turn = 0; turn < 3; ++turn)
+        paintInTurn();
+
+    QCOMPARE(cache.composed(), composedBefore);
+    QCOMPARE(cache.pictures(), heldBefore);
+    QVERIFY(cache.bytes() > VTLQNinePatchCache::kMaxBytes - 512 * 300 * 4);
+    QVERIFY(cache.bytes() <= VTLQNinePatchCache::kMaxBytes);
 }
 
 void TestPainting::icons_data()
