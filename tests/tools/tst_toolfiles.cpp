@@ -24,7 +24,7 @@ QByteArray window(int width, int height)
     for (int i = 0; i < 64; ++i)
         elements +=
             QStringLiteral(R"(%1{"type": "qtbutton", "x": %2, "y": %3, "w": 37, "h": 23, "style": [["back", 0, 0]]})")
-                .arg(i ? "," : "")
+                .arg(QLatin1String(i ? "," : ""))
                 .arg(i * 53 % width)
                 .arg(i * 31 % height)
                 .toUtf8();

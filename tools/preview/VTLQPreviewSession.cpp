@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QPixmapCache>
 
 #include <memory>
 
@@ -118,6 +119,9 @@ bool VTLQPreviewSession::loadAndCheck(CheckReport& report)
 {
     // What the last build loaded would hide the changed files' new bytes.
     VTLQtLib::VTLQResourceManager::instance().unloadPackages();
+    // Every image is decoded anew, so the tiles cached from the old ones would never be
+    // painted again: left there, they fill the cache build after build.
+    QPixmapCache::clear();
     GuardedSkinCheck check(report);
     return check.load(m_source) == SkinCheck::Loaded && check.checkDescription(m_description) == SkinCheck::Checked;
 }
