@@ -1,7 +1,9 @@
 // Builds and destroys the dashboard window 500 times in one process, then rebuilds the preview
 // of the dashboard's skin folder 500 times, and prints the resident memory before and after
 // each run and its growth per build. Both start after a few builds that fill the caches
-// (fonts, images, styles). Exit status 1 when a run grew by more than kMaxGrowthPerBuild.
+// (fonts, images, styles). Exit status 1 when the heap in use (what malloc handed out and was
+// not freed, which unlike the resident set does not move in steps of pages and arenas) grew by
+// more than kMaxGrowthPerBuild a build.
 //
 //   soak_rebuilds [BUILDS]      (default 500)
 #include "VTLQApplicationTypes.h"
@@ -15,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -32,6 +35,12 @@ double residentBytes()
     return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 : 0;
 }
 
+// The bytes malloc handed out and that were not freed.
+double heapInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
 // Lets what a build left for later (deferred deletes, posted events) happen.
 void settle()
 {
@@ -40,23 +49,25 @@ void settle()
 }
 
 // Runs `build` kWarmUpBuilds times, then `builds` times between two measurements; false when
-// the memory grew by more than kMaxGrowthPerBuild a build.
+// the heap in use grew by more than kMaxGrowthPerBuild a build.
 bool soak(const char* name, int builds, const std::function<void()>& build)
 {
     for (int i = 0; i < kWarmUpBuilds; ++i)
         build();
     settle();
     const double before = residentBytes();
+    const double heapBefore = heapInUse();
     for (int i = 0; i < builds; ++i) {
         build();
         settle();
     }
     const double after = residentBytes();
-    const double perBuild = (after - before) / builds;
-    std::printf("%s: %d builds, resident memory %.1f MiB before, %.1f MiB after, growth per build %.0f bytes\n", name,
-                builds, before / 1048576.0, after / 1048576.0, perBuild);
+    const double heapPerBuild = (heapInUse() - heapBefore) / builds;
+    std::printf("%s: %d builds, resident memory %.1f MiB before, %.1f MiB after, growth per build %.0f bytes "
+                "(heap in use %.0f bytes)\n",
+                name, builds, before / 1048576.0, after / 1048576.0, (after - before) / builds, heapPerBuild);
     std::fflush(stdout);
-    return perBuild <= kMaxGrowthPerBuild;
+    return heapPerBuild <= kMaxGrowthPerBuild;
 }
 
 void buildDashboard()
