@@ -184,6 +184,17 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow_data()
     QTest::newRow("style sheet")
         << "style.json" << QByteArray("{\"style\": [")
         << "{dir}/style.json:1:12: (root): error: not valid JSON: Syntax error: value, object or array expected.";
+    // The JSON reader throws on these.
+    const QByteArray deep = QByteArray(1001, '[') + QByteArray(1001, ']');
+    const QString tooDeep = QStringLiteral(
+        ":1:1: (root): error: nesting too deep: the JSON reader gives up past 1000 levels of arrays and objects "
+        "(Exceeded stackLimit in readValue().); not read");
+    QTest::newRow("description nested too deep") << "Main.json"
+                                                 << "{\"w\": 200, \"elements\": " + deep + "}"
+                                                 << "{dir}/Main.json" + tooDeep;
+    QTest::newRow("style sheet nested too deep") << "style.json"
+                                                 << "{\"style\": " + deep + "}"
+                                                 << "{dir}/style.json" + tooDeep;
 }
 
 void TestPreviewSession::brokenFilesKeepLastGoodWindow()

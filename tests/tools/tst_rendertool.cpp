@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 using PixelChecks = QVector<QPair<QPoint, QColor>>;
@@ -73,6 +75,8 @@ private slots:
     void failures();
     void unreadStylesAndKeys_data();
     void unreadStylesAndKeys();
+    void outputIsAnInput_data();
+    void outputIsAnInput();
 
 private:
     // Runs the tool with @PKG, @DIR and @OUT replaced; false when it did not finish.
@@ -99,7 +103,8 @@ void TestRenderTool::initTestCase()
                     {"images/rt.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
                     {"images/rt1.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
                     {"images/rt@2x.png", VTLQTest::pngBytes(columns({kHover, kNormal, kNormal, kNormal}, 4))},
-                    {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"}}));
+                    {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"},
+                    {"Deep.json", "{\"elements\": " + QByteArray(1001, '[') + QByteArray(1001, ']') + "}"}}));
     QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
                                {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
     // --dir finds Panoptra.data and loose descriptions in the folder it names.
@@ -210,6 +215,8 @@ void TestRenderTool::failures_data()
                                          << "Nope.json: error: window description not found";
     QTest::newRow("invalid JSON") << QStringList{"--package", "@PKG", "Broken.json", "@OUT"} << 1
                                   << "render.data:Broken.json:1:35: (root): error: not valid JSON: Missing '}'";
+    QTest::newRow("JSON nested too deep") << QStringList{"--package", "@PKG", "Deep.json", "@OUT"} << 1
+                                          << "render.data:Deep.json:1:1: (root): error: nesting too deep";
     QTest::newRow("style sheet not valid JSON")
         << QStringList{"--package", "badstyle.data", "Win.json", "@OUT"} << 1
         << "badstyle.data:style.json:1:12: (root): error: not valid JSON: Syntax error";
@@ -293,6 +300,54 @@ void TestRenderTool::unreadStylesAndKeys()
     for (const QString& line : m_stderr.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         reported << line.section(QRegularExpression(QStringLiteral("^[^:]*:\\d+:\\d+: ")), 1);
     QVERIFY2(reported == warnings, qPrintable(m_stderr));
+}
+
+void TestRenderTool::outputIsAnInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("input"); // relative to the test's folder
+
+    QTest::newRow("the package") << QStringList{"--package", "@PKG", "Win.json", "render.data"} << "render.data";
+    QTest::newRow("the package, spelt otherwise")
+        << QStringList{"--package", "@PKG", "Win.json", "skin/../render.data"} << "render.data";
+    QTest::newRow("a hard link to the package")
+        << QStringList{"--package", "@PKG", "Win.json", "linked.data"} << "render.data";
+    QTest::newRow("the states sheet over the package")
+        << QStringList{"--package", "@PKG", "--states-sheet", "render.data", "Win.json", "@OUT"} << "render.data";
+    QTest::newRow("the folder's package")
+        << QStringList{"--dir", "@DIR", "Loose.json", "@DIR/Panoptra.data"} << "skin/Panoptra.data";
+    QTest::newRow("the description") << QStringList{"--dir", "@DIR", "Loose.json", "@DIR/Loose.json"}
+                                     << "skin/Loose.json";
+    QTest::newRow("a file of the folder")
+        << QStringList{"--dir", "@DIR", "Loose.json", "@DIR/images/old.png"} << "skin/images/old.png";
+}
+
+// Refused before anything is written: the input keeps its bytes, and no picture appears.
+void TestRenderTool::outputIsAnInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+
+    const QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("skin/images")));
+    QFile old(dir.filePath(QStringLiteral("skin/images/old.png")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    QVERIFY(old.write(VTLQTest::pngBytes(QSize(2, 2), kHover)) > 0);
+    old.close();
+    QFile::remove(dir.filePath(QStringLiteral("linked.data")));
+    QVERIFY(::link(QFile::encodeName(m_package).constData(),
+                   QFile::encodeName(dir.filePath(QStringLiteral("linked.data"))).constData()) == 0);
+    QFile file(dir.filePath(input));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QVERIFY(run(arguments));
+    QCOMPARE(m_exitCode, 2);
+    QVERIFY2(m_stderr.contains(QStringLiteral(": it is the input ")), qPrintable(m_stderr));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(m_output));
 }
 
 QTEST_MAIN(TestRenderTool)

@@ -24,6 +24,12 @@ QByteArray window(const QByteArray& element)
     return "{\"w\": 100, \"h\": 50, \"elements\": [\n" + element + "\n]}";
 }
 
+// Arrays nested `depth` levels deep.
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
 const QByteArray kButton = R"({"type": "qtbutton", "name": "ok", "x": 0, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})";
 
 } // namespace
@@ -211,6 +217,14 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("syntax error")
         << QByteArray("{\"w\": 100,\n \"h\" 50}") << kSheet << none
         << QStringList{"{dir}/Main.json:2:6: (root): error: not valid JSON: Missing ':' after object member name"} << 1;
+    // The reader throws on such files; the tool says so and goes on to the next file.
+    const QString tooDeep = QStringLiteral(
+        "(root): error: nesting too deep: the JSON reader gives up past 1000 levels of arrays and objects "
+        "(Exceeded stackLimit in readValue().); not read");
+    QTest::newRow("description nested too deep")
+        << window(nested(1001)) << kSheet << none << QStringList{"{dir}/Main.json:1:1: " + tooDeep} << 1;
+    QTest::newRow("style sheet nested too deep") << window(kButton) << "{\"style\": " + nested(1001) + "}" << none
+                                                 << QStringList{"{dir}/style.json:1:1: " + tooDeep} << 1;
 }
 
 void TestCheckTool::folderSkins()

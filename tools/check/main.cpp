@@ -2,9 +2,11 @@
 // once, one line each, for designers and CI.
 #include "VTLQApplicationTypes.h"
 #include "VTLQCheckReport.h"
+#include "VTLQGuardedCheck.h"
 #include "VTLQLibrary.h"
 #include "VTLQResourceManager.h"
 #include "VTLQSkinCheck.h"
+#include "VTLQToolErrors.h"
 #include "VTLQToolMessages.h"
 
 #include <QApplication>
@@ -85,7 +87,7 @@ QStringList packagedDescriptions()
 int runCheck(const CheckOptions& options)
 {
     CheckReport report;
-    SkinCheck check(report);
+    GuardedSkinCheck check(report);
     const SkinCheck::LoadResult loaded = check.load(options.source);
     if (loaded != SkinCheck::Unreadable) {
         const QStringList descriptions = options.descriptions.isEmpty() ? packagedDescriptions() : options.descriptions;
@@ -97,9 +99,7 @@ int runCheck(const CheckOptions& options)
     return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode(options.strict);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int checkSkin(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,4 +116,11 @@ int main(int argc, char* argv[])
     // The check builds a control of each type to read its tables, so it needs the application.
     QApplication application(argc, argv);
     return runCheck(options);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return VTLQtTools::runGuarded("vtlq-check", kProblems, checkSkin, argc, argv);
 }

@@ -1,6 +1,7 @@
 // vtlq-package: a package doctor for skin designers. Loads a resource package as the
 // program does, lists what it holds and says what was left out and why.
 #include "VTLQPackageDoctor.h"
+#include "VTLQToolErrors.h"
 
 #include <QFile>
 #include <QStringList>
@@ -50,9 +51,7 @@ Parse parseArguments(const QStringList& arguments, VTLQtTools::DoctorOptions& op
     return Parse::Run;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int examine(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -71,4 +70,11 @@ int main(int argc, char* argv[])
     case Parse::Run: break;
     }
     return VTLQtTools::examinePackage(options, stdout, stderr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return VTLQtTools::runGuarded("vtlq-package", VTLQtTools::kPackageNotLoaded, examine, argc, argv);
 }

@@ -2,13 +2,18 @@
 
 #include "VTLQApplicationTypes.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQGuardedCheck.h"
 #include "VTLQResourceManager.h"
+#include "VTLQToolErrors.h"
 #include "VTLQWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QPixmapCache>
+
+#include <memory>
 
 namespace VTLQtTools {
 
@@ -82,12 +87,9 @@ QStringList VTLQPreviewSession::watchedPaths() const
 bool VTLQPreviewSession::build()
 {
     CheckReport report;
-    VTLQtLib::VTLQWindow* built = loadAndCheck(report) ? new VTLQtLib::VTLQWindow : nullptr;
-    if (built) {
-        VTLQtLib::loadWindowDescription(built, m_description);
-        showApplicationMaps(built);
+    VTLQtLib::VTLQWindow* built = loadAndCheck(report) ? buildWindow(report) : nullptr;
+    if (built)
         replaceWindow(built);
-    }
     m_lastReport = report.lines();
     m_lastReport << (built ? QStringLiteral("vtlq-preview: %1 built").arg(m_description)
                      : m_window
@@ -97,12 +99,30 @@ bool VTLQPreviewSession::build()
     return built != nullptr;
 }
 
+// A new window of the description; null when building it threw, which the report then says.
+VTLQtLib::VTLQWindow* VTLQPreviewSession::buildWindow(CheckReport& report)
+{
+    auto window = std::make_unique<VTLQtLib::VTLQWindow>();
+    try {
+        VTLQtLib::loadWindowDescription(window.get(), m_description);
+        showApplicationMaps(window.get());
+    } catch (...) {
+        report.addForFile(CheckReport::Error, m_description,
+                          exceptionProblem(std::current_exception()) + QStringLiteral("; not built"));
+        return nullptr;
+    }
+    return window.release();
+}
+
 // False when the skin or the description cannot be built: unreadable, or not JSON.
 bool VTLQPreviewSession::loadAndCheck(CheckReport& report)
 {
     // What the last build loaded would hide the changed files' new bytes.
     VTLQtLib::VTLQResourceManager::instance().unloadPackages();
-    SkinCheck check(report);
+    // Every image is decoded anew, so the tiles cached from the old ones would never be
+    // painted again: left there, they fill the cache build after build.
+    QPixmapCache::clear();
+    GuardedSkinCheck check(report);
     return check.load(m_source) == SkinCheck::Loaded && check.checkDescription(m_description) == SkinCheck::Checked;
 }
 

@@ -47,6 +47,7 @@ signals:
 
 private:
     bool build();
+    VTLQtLib::VTLQWindow* buildWindow(CheckReport& report);
     bool loadAndCheck(CheckReport& report);
     void replaceWindow(VTLQtLib::VTLQWindow* built);
     void watchFolder();

@@ -4,6 +4,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQPreviewSession.h"
 #include "VTLQQtCompat.h"
+#include "VTLQToolErrors.h"
 #include "VTLQToolMessages.h"
 
 #include <QApplication>
@@ -71,9 +72,7 @@ void printLines(const QStringList& lines)
     std::fflush(stderr);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int preview(int argc, char* argv[])
 {
     PreviewOptions options;
     const int parsed = parseArguments(argc, argv, options);
@@ -94,4 +93,11 @@ int main(int argc, char* argv[])
     if (!session.start() && options.source.folder.isEmpty())
         return 1;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return VTLQtTools::runGuarded("vtlq-preview", 1, preview, argc, argv);
 }

@@ -4,10 +4,13 @@
 #include "VTLQApplicationTypes.h"
 #include "VTLQControlTree.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQGuardedCheck.h"
 #include "VTLQJson.h"
 #include "VTLQLibrary.h"
+#include "VTLQOutputFiles.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQStatesSheet.h"
+#include "VTLQToolErrors.h"
 #include "VTLQWindow.h"
 
 #include <QApplication>
@@ -15,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 
 #include <json/value.h>
 
@@ -74,6 +76,11 @@ public:
 
     int run()
     {
+        const QString overwrite = overwriteProblem({m_outputPath, m_statesSheetPath}, inputs());
+        if (!overwrite.isEmpty()) {
+            error(QStringLiteral("vtlq-render: ") + overwrite);
+            return kRenderUsageError;
+        }
         VTLQtLib::initializeLibrary();
         if (m_options.designer)
             VTLQtLib::switchOnDesignerMode();
@@ -84,18 +91,30 @@ public:
         // The check builds a control of each type to read its tables, so it needs the application.
         QApplication application(argc, argv);
         const int checked = loadAndCheck();
-        return checked == kRendered ? renderWindow() : checked;
+        return checked == kRendered ? guardedRenderWindow() : checked;
     }
 
 private:
     void error(const QString& message) { writeLine(m_err, message); }
+
+    // The files read, as far as they can be named before the skin is loaded: the package, the
+    // description as a loose file, and every file of the skin folder.
+    QStringList inputs() const
+    {
+        const QDir folder(m_options.folder.isEmpty() ? QDir::currentPath() : m_options.folder);
+        QStringList files{m_options.packagePath, folder.filePath(QStringLiteral("Panoptra.data")),
+                          m_options.description, folder.filePath(m_options.description)};
+        if (!m_options.folder.isEmpty())
+            files << filesBelow(m_options.folder);
+        return files;
+    }
 
     // The skin check reports on the package, its style sheet and the description; a style
     // sheet or description that is not JSON is a broken skin, although the program runs.
     int loadAndCheck()
     {
         CheckReport report;
-        SkinCheck check(report);
+        GuardedSkinCheck check(report);
         const SkinCheck::LoadResult loaded = check.load({m_options.packagePath, m_options.folder});
         int result = loaded == SkinCheck::Unreadable     ? kRenderUsageError
                      : loaded == SkinCheck::SheetInvalid ? kRenderFailed
@@ -110,6 +129,17 @@ private:
     static int describe(SkinCheck::DescriptionResult result)
     {
         return result == SkinCheck::Checked ? kRendered : kRenderFailed;
+    }
+
+    int guardedRenderWindow()
+    {
+        try {
+            return renderWindow();
+        } catch (...) {
+            error(QStringLiteral("vtlq-render: %1: error: %2")
+                      .arg(m_options.description, exceptionProblem(std::current_exception())));
+            return kRenderFailed;
+        }
     }
 
     int renderWindow()
@@ -130,8 +160,12 @@ private:
         if (m_options.list)
             listControls(&window, m_out);
         std::fflush(m_out);
-        const bool written = (m_outputPath.isEmpty() || writeImage(windowPicture(window), m_outputPath)) &&
-                             (m_statesSheetPath.isEmpty() || writeStatesSheet(window));
+        // The picture and the states sheet are put in place together, once both are written.
+        VTLQOutputFiles files;
+        const bool written = (m_outputPath.isEmpty() || files.addImage(m_outputPath, windowPicture(window))) &&
+                             (m_statesSheetPath.isEmpty() || addStatesSheet(window, files)) && files.commit();
+        if (!written && !files.error().isEmpty())
+            error(QStringLiteral("vtlq-render: ") + files.error());
         return written ? kRendered : kRenderFailed;
     }
 
@@ -159,22 +193,13 @@ private:
         return image;
     }
 
-    bool writeStatesSheet(QWidget& window)
+    bool addStatesSheet(QWidget& window, VTLQOutputFiles& files)
     {
         const QImage sheet = renderStatesSheet(&window, m_options.scale);
         if (!sheet.isNull())
-            return writeImage(sheet, m_statesSheetPath);
+            return files.addImage(m_statesSheetPath, sheet);
         error(QStringLiteral("vtlq-render: --states-sheet: no named control in %1; unnamed controls have no row")
                   .arg(m_options.description));
-        return false;
-    }
-
-    bool writeImage(const QImage& image, const QString& path)
-    {
-        QImageWriter writer(path, "png");
-        if (writer.write(image))
-            return true;
-        error(QStringLiteral("vtlq-render: cannot write %1: %2").arg(path, writer.errorString()));
         return false;
     }
 

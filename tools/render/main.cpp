@@ -2,6 +2,7 @@
 // would build it, for skin designers and CI without a display.
 #include "VTLQRenderJob.h"
 #include "VTLQRenderOptions.h"
+#include "VTLQToolErrors.h"
 #include "VTLQToolMessages.h"
 
 #include <QFile>
@@ -38,11 +39,11 @@ const char kHelp[] =
     "\n"
     "Problems go to stderr, one line each. Exit status: 0 rendered; 1 the description is missing\n"
     "or not valid JSON, style.json is not valid JSON, a --state names no control, a states sheet\n"
-    "would be empty, or a PNG cannot be written; 2 usage error, or a package or folder that cannot be read.\n";
+    "would be empty, or a PNG cannot be written; 2 usage error, a package or folder that cannot be read,\n"
+    "or a PNG named like one of the files read (the package, the description, a file of the folder).\n"
+    "Each PNG appears whole or not at all: the old file stays as it was until the new one is written.\n";
 
-} // namespace
-
-int main(int argc, char* argv[])
+int render(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -68,4 +69,11 @@ int main(int argc, char* argv[])
     if (options.scale > 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
     return VTLQtTools::renderDescription(options, stdout, stderr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return VTLQtTools::runGuarded("vtlq-render", VTLQtTools::kRenderFailed, render, argc, argv);
 }

@@ -12,7 +12,9 @@
 //
 // The nine-patch margins that style.json gives each image are noted beside its painter: only
 // the centre of a nine-patch is stretched in both directions, so the painters keep it flat.
+#include "VTLQOutputFiles.h"
 #include "VTLQResourceManager.h"
+#include "VTLQToolErrors.h"
 
 #include <QDir>
 #include <QImage>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -455,24 +458,49 @@ QString fileName(const char* name, int ratio)
     return ratio == 1 ? plain : VTLQtLib::VTLQResourceManager::variantName(plain, ratio);
 }
 
-bool save(const QImage& picture, const QString& path)
+// Every picture at every pixel ratio into `files`, and a line for each into `written`; false
+// at the first that cannot be written.
+bool addImages(const QDir& directory, VTLQtTools::VTLQOutputFiles& files, QStringList& written)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "vtlq-skin-images: cannot write %s\n", qPrintable(path));
-        return false;
+    for (int ratio : {1, 2}) {
+        gPixelRatio = ratio;
+        for (const Picture& picture : kPictures) {
+            const QImage image = picture.paint().convertToFormat(QImage::Format_ARGB32);
+            const QString path = directory.filePath(fileName(picture.name, ratio));
+            if (!files.addImage(path, image))
+                return false;
+            written << QStringLiteral("%1\t%2x%3").arg(path).arg(image.width()).arg(image.height());
+        }
     }
-    std::printf("%s\t%dx%d\n", qPrintable(path), image.width(), image.height());
     return true;
 }
 
-} // namespace
+// The new set replaces the old one only once every picture of it was written, so a failure
+// leaves the old set whole.
+int writeImages(const QDir& directory)
+{
+    VTLQtTools::VTLQOutputFiles files;
+    QStringList written;
+    if (!addImages(directory, files, written)) {
+        std::fprintf(stderr, "vtlq-skin-images: %s; the images in %s are as they were\n", qPrintable(files.error()),
+                     qPrintable(directory.path()));
+        return 1;
+    }
+    if (!files.commit()) {
+        std::fprintf(stderr, "vtlq-skin-images: %s\n", qPrintable(files.error()));
+        return 1;
+    }
+    for (const QString& line : written)
+        std::printf("%s\n", qPrintable(line));
+    return 0;
+}
 
-int main(int argc, char* argv[])
+int drawSkinImages(int argc, char* argv[])
 {
     const char* const usage = "usage: vtlq-skin-images OUTPUT_DIR\n"
                               "Draws the dashboard's skin images as PNG files into OUTPUT_DIR (normally\n"
-                              "skin/package/images), replacing files of the same names.\n";
+                              "skin/package/images), replacing files of the same names: all of them, or,\n"
+                              "when one cannot be written, none.\n";
     const QString argument = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
         std::fputs(usage, stdout);
@@ -487,11 +515,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vtlq-skin-images: cannot create %s\n", argv[1]);
         return 1;
     }
-    int failures = 0;
-    for (int ratio : {1, 2}) {
-        gPixelRatio = ratio;
-        for (const Picture& picture : kPictures)
-            failures += save(picture.paint(), directory.filePath(fileName(picture.name, ratio))) ? 0 : 1;
-    }
-    return failures ? 1 : 0;
+    return writeImages(directory);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return VTLQtTools::runGuarded("vtlq-skin-images", 1, drawSkinImages, argc, argv);
 }
