@@ -61,9 +61,21 @@ void VTLQComboBoxImpl::onChildrenLoaded()
         fillComboSamples(owner());
 }
 
+void VTLQComboBoxImpl::popupClosed()
+{
+    if (state == Pressed)
+        setState(widget->underMouse() ? Hover : Normal);
+}
+
 VTLQComboBox::VTLQComboBox(QWidget* parent) : VTLQControl(parent), m_popupList(new VTLQComboList(&d()->popupSkin))
 {
     setView(m_popupList);
+}
+
+void VTLQComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    d()->popupClosed();
 }
 
 } // namespace VTLQtLib

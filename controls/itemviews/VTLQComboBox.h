@@ -24,6 +24,8 @@ public:
     VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
+    // The popup took the release of the press that opened it: the box looks hovered or normal again.
+    void popupClosed();
 
     std::array<QString, 4> arrowIcons;
     std::array<VTLQImageStyle, 4> bodyStyles;
@@ -41,6 +43,7 @@ public:
     QString typeName() override { return QStringLiteral("qtcombobox"); }
 
     VTLQComboList* popupList() const { return m_popupList; }
+    void hidePopup() override;
 
 private:
     VTLQComboList* m_popupList;

@@ -8,6 +8,8 @@
 #include "VTLQItemViewSamples_p.h"
 #include "VTLQPainting.h"
 
+#include <QHeaderView>
+
 namespace VTLQtLib {
 
 template class VTLQControl<QTreeView, VTLQTreeViewImpl>;
@@ -44,6 +46,7 @@ void VTLQTreeViewImpl::onChildrenLoaded()
 VTLQTreeView::VTLQTreeView(QWidget* parent) : VTLQControl(parent)
 {
     setHeader(new VTLQBlankHeader(Qt::Horizontal, this));
+    header()->setStretchLastSection(true); // as QTreeView's own header does
     setHeaderHidden(true);
     setCornerWidget(new VTLQCornerWidget(&d()->skin.backgroundStyle, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -96,6 +96,7 @@ private slots:
     void itemSizes();
     void scrollBarThumbsDrag_data();
     void scrollBarThumbsDrag();
+    void treeRowsSpanTheWidth();
 };
 
 void TestItemViewSkin::initTestCase()
@@ -292,6 +293,20 @@ void TestItemViewSkin::scrollBarThumbsDrag()
     VTLQTest::sendMouse(bar, QEvent::MouseMove, grip + QPoint(0, 40));
     VTLQTest::sendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(0, 40));
     QVERIFY2(bar->value() > 0, qPrintable(QString::number(bar->value())));
+}
+
+// A tree row is skinned and hovered from its branch indentation to the view's right edge, not
+// in a narrow column.
+void TestItemViewSkin::treeRowsSpanTheWidth()
+{
+    BuiltView built("qttree", styled({{"ivA", 2}, {"ivB", 3}}));
+    built.control->resize(300, 100);
+    QVERIFY(VTLQTest::showOnScreen(built.control.get()));
+    QWidget* viewport = built.view->viewport();
+    const int rightEdge = viewport->width() - 1;
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(viewport), kA).right(), rightEdge);
+    QTest::mouseMove(viewport, QPoint(rightEdge - 10, 10));
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(viewport), kB).right(), rightEdge);
 }
 
 QTEST_MAIN(TestItemViewSkin)
