@@ -90,6 +90,11 @@ bool VTLQControlBaseImpl::isKeyboardReason(Qt::FocusReason reason)
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
+bool VTLQControlBaseImpl::isReturnReason(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
 void VTLQControlBaseImpl::draw(QPainter*, const QRect&) {}
 
 void VTLQControlBaseImpl::onChildrenLoaded() {}

@@ -105,6 +105,9 @@ public:
     void paintFocusOutline(QWidget* target);
     // Focus that came from Tab, Backtab or a shortcut.
     static bool isKeyboardReason(Qt::FocusReason reason);
+    // Focus that leaves for a popup or another window and comes back from it: it keeps the
+    // look it had, focus frame or not.
+    static bool isReturnReason(Qt::FocusReason reason);
     virtual void draw(QPainter* painter, const QRect& rect);
     virtual void onChildrenLoaded();
     virtual void onMousePress(QMouseEvent* event);

@@ -1,10 +1,11 @@
 // Keyboard focus shows on a control as a frame in the palette's highlight; focus from a
-// click does not.
+// click does not. The frame comes back with the focus after a popup or another window.
 #include "VTLQTestSupport.h"
 
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
 
+#include <QMenu>
 #include <QtTest>
 
 using namespace VTLQtLib;
@@ -15,6 +16,8 @@ private slots:
     void initTestCase();
     void outlineFollowsTheFocusReason_data();
     void outlineFollowsTheFocusReason();
+    void outlineComesBack_data();
+    void outlineComesBack();
 };
 
 void TestFocus::initTestCase()
@@ -60,6 +63,51 @@ void TestFocus::outlineFollowsTheFocusReason()
         QVERIFY(painted.pixelColor(2, 20) != highlight);
     }
     QVERIFY(VTLQTest::colourBounds(VTLQTest::grabOwnPainting(second), highlight).isEmpty());
+}
+
+void TestFocus::outlineComesBack_data()
+{
+    QTest::addColumn<bool>("popup"); // else another window
+    QTest::newRow("after a popup") << true;
+    QTest::newRow("after another window") << false;
+}
+
+void TestFocus::outlineComesBack()
+{
+    QFETCH(bool, popup);
+    VTLQWindow window;
+    window.resize(300, 100);
+    QWidget* button =
+        VTLQTest::makeControl("button", R"({"name": "first", "x": 10, "y": 10, "w": 80, "h": 40})", &window);
+    QWidget* before =
+        VTLQTest::makeControl("button", R"({"name": "second", "x": 150, "y": 10, "w": 80, "h": 40})", &window);
+    QVERIFY(button && before);
+    QPalette palette = window.palette();
+    const QColor highlight(0xff12c4a7);
+    palette.setColor(QPalette::Highlight, highlight);
+    window.setPalette(palette);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus(Qt::OtherFocusReason);
+    button->setFocus(Qt::TabFocusReason);
+    QCOMPARE(VTLQTest::screenGrab(button).pixelColor(1, 20), highlight);
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    QWidget other;
+    if (popup) {
+        menu.popup(window.mapToGlobal(QPoint(150, 10)));
+        QTRY_VERIFY(menu.isVisible()); // the focus went out to the popup
+        menu.close();
+    } else {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(VTLQTest::screenGrab(button).pixelColor(1, 20) != highlight);
+        window.activateWindow();
+    }
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(VTLQTest::screenGrab(button).pixelColor(1, 20), highlight);
 }
 
 QTEST_MAIN(TestFocus)
