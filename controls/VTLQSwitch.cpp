@@ -151,6 +151,15 @@ void VTLQSwitchImpl::knobArrived()
 {
     on = !on;
     widget->repaint();
+    announceToggle();
+}
+
+void VTLQSwitchImpl::announceToggle()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
     emit owner()->toggled(on);
 }
 
@@ -163,7 +172,7 @@ void VTLQSwitchImpl::setOn(bool newOn)
         knobOffset = on ? travel() : 0;
     widget->repaint();
     if (changed)
-        emit owner()->toggled(on);
+        announceToggle();
 }
 
 VTLQSwitch::VTLQSwitch(QWidget* parent) : VTLQControl(parent)

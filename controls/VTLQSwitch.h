@@ -65,6 +65,8 @@ public:
 
 private:
     void slide();
+    // Emits toggled and tells assistive technology that the checked state changed.
+    void announceToggle();
     void knobMoved(const QVariant& offset);
     void knobArrived();
 };

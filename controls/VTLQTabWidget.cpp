@@ -132,7 +132,16 @@ void VTLQTabWidgetImpl::makeCurrent(int index)
 {
     currentIndex = index;
     widget->repaint();
+    announceCurrentItem(index);
     emit owner()->currentChanged(index);
+}
+
+std::vector<VTLQAccessibleItem> VTLQTabWidgetImpl::accessibleItems() const
+{
+    std::vector<VTLQAccessibleItem> tabs;
+    for (int index = 0; index < items.size(); ++index)
+        tabs.push_back({QAccessible::PageTab, items[index], itemRect(index), index == currentIndex});
+    return tabs;
 }
 
 QString VTLQTabWidgetImpl::caption() const

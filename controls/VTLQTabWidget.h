@@ -36,11 +36,13 @@ public:
     void onKeyPress(QKeyEvent* event) override;
     // The current item's caption.
     QString caption() const override;
+    // The items as page tabs, named by their captions.
+    std::vector<VTLQAccessibleItem> accessibleItems() const override;
 
     QRect itemRect(int index) const;
     int lookOf(int index) const;
     void setItems(const QStringList& captions);
-    // Makes `index` current and tells of it.
+    // Makes `index` current and tells of it, assistive technology too.
     void makeCurrent(int index);
 
     bool hasIcon = true; // read from the description; no icon is drawn

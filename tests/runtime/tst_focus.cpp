@@ -10,6 +10,34 @@
 
 using namespace VTLQtLib;
 
+namespace {
+
+const QColor kHighlight(0xff12c4a7);
+
+// An active window holding two buttons, "first" and "second", whose palette's highlight is
+// kHighlight; the second has the focus.
+struct FocusWindow {
+    FocusWindow()
+    {
+        window.resize(300, 100);
+        first = VTLQTest::makeControl("button", R"({"name": "first", "x": 10, "y": 10, "w": 80, "h": 40})", &window);
+        second = VTLQTest::makeControl("button", R"({"name": "second", "x": 150, "y": 10, "w": 80, "h": 40})", &window);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Highlight, kHighlight);
+        window.setPalette(palette);
+        window.show();
+        active = QTest::qWaitForWindowActive(&window) && first && second;
+        if (active)
+            second->setFocus(Qt::OtherFocusReason);
+    }
+    VTLQWindow window;
+    QWidget* first = nullptr;
+    QWidget* second = nullptr;
+    bool active = false;
+};
+
+} // namespace
+
 class TestFocus : public QObject {
     Q_OBJECT
 private slots:
@@ -40,22 +68,13 @@ void TestFocus::outlineFollowsTheFocusReason()
 {
     QFETCH(int, reason);
     QFETCH(bool, outlined);
-    VTLQWindow window;
-    window.resize(300, 100);
-    QWidget* first =
-        VTLQTest::makeControl("button", R"({"name": "first", "x": 10, "y": 10, "w": 80, "h": 40})", &window);
-    QWidget* second =
-        VTLQTest::makeControl("button", R"({"name": "second", "x": 150, "y": 10, "w": 80, "h": 40})", &window);
-    QVERIFY(first && second);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Highlight, QColor(0xff12c4a7));
-    window.setPalette(palette);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    second->setFocus(Qt::OtherFocusReason);
+    FocusWindow w;
+    QVERIFY(w.active);
+    QWidget* first = w.first;
+    QWidget* second = w.second;
     first->setFocus(Qt::FocusReason(reason));
     QVERIFY(first->hasFocus());
-    const QColor highlight(0xff12c4a7);
+    const QColor highlight = kHighlight;
     const QImage painted = VTLQTest::grabOwnPainting(first);
     QCOMPARE(VTLQTest::colourBounds(painted, highlight), outlined ? QRect(0, 0, 80, 40) : QRect());
     if (outlined) {
@@ -75,20 +94,10 @@ void TestFocus::outlineComesBack_data()
 void TestFocus::outlineComesBack()
 {
     QFETCH(bool, popup);
-    VTLQWindow window;
-    window.resize(300, 100);
-    QWidget* button =
-        VTLQTest::makeControl("button", R"({"name": "first", "x": 10, "y": 10, "w": 80, "h": 40})", &window);
-    QWidget* before =
-        VTLQTest::makeControl("button", R"({"name": "second", "x": 150, "y": 10, "w": 80, "h": 40})", &window);
-    QVERIFY(button && before);
-    QPalette palette = window.palette();
-    const QColor highlight(0xff12c4a7);
-    palette.setColor(QPalette::Highlight, highlight);
-    window.setPalette(palette);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    before->setFocus(Qt::OtherFocusReason);
+    FocusWindow w;
+    QVERIFY(w.active);
+    QWidget* button = w.first;
+    const QColor highlight = kHighlight;
     button->setFocus(Qt::TabFocusReason);
     QCOMPARE(VTLQTest::screenGrab(button).pixelColor(1, 20), highlight);
 
@@ -96,7 +105,7 @@ void TestFocus::outlineComesBack()
     menu.addAction(QStringLiteral("item"));
     QWidget other;
     if (popup) {
-        menu.popup(window.mapToGlobal(QPoint(150, 10)));
+        menu.popup(w.window.mapToGlobal(QPoint(150, 10)));
         QTRY_VERIFY(menu.isVisible()); // the focus went out to the popup
         menu.close();
     } else {
@@ -104,7 +113,7 @@ void TestFocus::outlineComesBack()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(VTLQTest::screenGrab(button).pixelColor(1, 20) != highlight);
-        window.activateWindow();
+        w.window.activateWindow();
     }
     QTRY_VERIFY(button->hasFocus());
     QCOMPARE(VTLQTest::screenGrab(button).pixelColor(1, 20), highlight);
