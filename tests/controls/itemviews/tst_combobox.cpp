@@ -61,6 +61,8 @@ private slots:
     void styleKindsTwoAndThreeChangeNothing();
     void popupItemsAre25High();
     void choiceFromThePopupEndsThePressedLook();
+    void popupFrame_data();
+    void popupFrame();
 };
 
 void TestComboBox::initTestCase()
@@ -160,6 +162,28 @@ void TestComboBox::choiceFromThePopupEndsThePressedLook()
     const QImage shown = VTLQTest::screenGrab(w.combo);
     QCOMPARE(VTLQTest::colourBounds(shown, kArrow), kArrowSquare);
     QVERIFY(!VTLQTest::containsColour(shown, kArrowPressed, shown.rect()));
+}
+
+void TestComboBox::popupFrame_data()
+{
+    QTest::addColumn<QByteArray>("attr");
+    QTest::addColumn<bool>("toolkitFrame");
+    QTest::newRow("by default the toolkit's frame") << QByteArray(R"({"text": "abc"})") << true;
+    QTest::newRow("popupFrame 0: the skin's edge") << QByteArray(R"({"text": "abc", "popupFrame": 0})") << false;
+}
+
+// The popup's corner on the screen: the toolkit's frame, or the popup skin (its background
+// and its one item in the same colour).
+void TestComboBox::popupFrame()
+{
+    QFETCH(QByteArray, attr);
+    QFETCH(bool, toolkitFrame);
+    ComboWindow w(R"("style": [["cbArrowPressed", 0, 12], ["cbArrowPressed", 0, 13]], "attr": )" + attr);
+    w.combo->showPopup();
+    QWidget* popup = w.combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(VTLQTest::screenGrab(popup).pixelColor(0, 0) != kArrowPressed, toolkitFrame);
+    w.combo->hidePopup();
 }
 
 QTEST_MAIN(TestComboBox)
