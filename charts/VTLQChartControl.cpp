@@ -23,6 +23,7 @@ VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent) : VTLQControl<QWidget,
     auto* view = new QChartView(this);
     this->d()->chartView = view;
     view->setContentsMargins(0, 0, 0, 0);
+    view->setFocusPolicy(Qt::NoFocus); // nothing in a chart answers keys: Tab passes it by
     // The view starts with a chart of its own; setChart hands that one back to the caller.
     QChart* defaultChart = view->chart();
     view->setChart(m_chart);

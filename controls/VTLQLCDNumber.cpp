@@ -56,7 +56,8 @@ void VTLQLCDNumberImpl::draw(QPainter* painter, const QRect& rect)
 {
     drawImageStyle(painter, background, rect);
     QPalette palette = widget->palette();
-    palette.setBrush(QPalette::Active, QPalette::WindowText, QBrush(digitColour));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setBrush(group, QPalette::WindowText, QBrush(digitColour));
     widget->setPalette(palette);
 }
 

@@ -35,6 +35,13 @@ void VTLQMenuBarImpl::draw(QPainter* painter, const QRect&)
     }
 }
 
+void VTLQMenuBarImpl::onMouseMove(QMouseEvent* event)
+{
+    parts.mouseMove(event->pos());
+    if (event->buttons() & Qt::LeftButton)
+        parts.mousePress(event->pos());
+}
+
 void VTLQMenuBarImpl::onChildrenLoaded()
 {
     if (!isDesignerMode() || !owner()->actions().isEmpty())

@@ -22,6 +22,8 @@ public:
     explicit VTLQMenuBarImpl(QWidget* owner);
 
     void draw(QPainter* painter, const QRect& rect) override;
+    // With the button held the entry under the pointer looks pressed: its menu is the open one.
+    void onMouseMove(QMouseEvent* event) override;
     // In designer mode a bar without entries shows "Menu1" to "Menu3".
     void onChildrenLoaded() override;
 

@@ -41,7 +41,7 @@ void VTLQProgressBarImpl::draw(QPainter* painter, const QRect& rect)
     const QRect fill = fillRect(rect);
     if (!fill.isEmpty())
         drawImageStyle(painter, fillStyle, fill);
-    if (showText)
+    if (showText && owner()->value() >= owner()->minimum())
         drawHorizontalText(painter, QStringLiteral("%1%").arg(owner()->value()), textStyle, rect);
 }
 

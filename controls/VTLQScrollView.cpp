@@ -30,6 +30,7 @@ void VTLQScrollViewImpl::onChildrenLoaded()
         if (auto* container = qobject_cast<VTLQContainer*>(child)) {
             content = container;
             owner()->setWidget(container);
+            container->setAutoFillBackground(false); // setWidget turns it on
             return;
         }
     }

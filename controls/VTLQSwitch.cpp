@@ -5,6 +5,7 @@
 #include "VTLQPainting.h"
 #include "VTLQTextDecoding_p.h"
 
+#include <QKeyEvent>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -95,7 +96,7 @@ QRect VTLQSwitchImpl::rightCaptionRect() const
     return QRect(QPoint(widget->width() - knobSize.width(), margin), knobSize);
 }
 
-// The knob is placed at the first paint only; a later resize leaves it where it is.
+// The knob is placed at the first paint, when the width is final.
 void VTLQSwitchImpl::draw(QPainter* painter, const QRect& rect)
 {
     if (knobOffset == -1)
@@ -112,6 +113,25 @@ void VTLQSwitchImpl::draw(QPainter* painter, const QRect& rect)
 void VTLQSwitchImpl::onMousePress(QMouseEvent* event)
 {
     VTLQControlBaseImpl::onMousePress(event);
+    slide();
+}
+
+void VTLQSwitchImpl::onKeyPress(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        slide();
+    else
+        event->ignore();
+}
+
+void VTLQSwitchImpl::onResize(QResizeEvent*)
+{
+    if (knobOffset != -1 && !isSliding())
+        knobOffset = on ? travel() : 0;
+}
+
+void VTLQSwitchImpl::slide()
+{
     if (isSliding())
         return;
     const int end = travel();
@@ -131,6 +151,15 @@ void VTLQSwitchImpl::knobArrived()
 {
     on = !on;
     widget->repaint();
+    announceToggle();
+}
+
+void VTLQSwitchImpl::announceToggle()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
     emit owner()->toggled(on);
 }
 
@@ -143,10 +172,13 @@ void VTLQSwitchImpl::setOn(bool newOn)
         knobOffset = on ? travel() : 0;
     widget->repaint();
     if (changed)
-        emit owner()->toggled(on);
+        announceToggle();
 }
 
-VTLQSwitch::VTLQSwitch(QWidget* parent) : VTLQControl(parent) {}
+VTLQSwitch::VTLQSwitch(QWidget* parent) : VTLQControl(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 bool VTLQSwitch::isOn() const
 {

@@ -20,7 +20,8 @@ class VTLQSwitch;
 // the knob has left. The on/off state changes when the knob arrives.
 class VTLQTLIB_EXPORT VTLQSwitchImpl : public VTLQControlImpl<VTLQSwitch> {
 public:
-    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardRelease | ForwardEnter | ForwardLeave;
+    static constexpr unsigned kForwardedEvents =
+        ForwardPress | ForwardRelease | ForwardEnter | ForwardLeave | ForwardKeyPress | ForwardResize;
     static constexpr unsigned kSuppressedQtEvents = kForwardedEvents;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Button;
 
@@ -30,6 +31,10 @@ public:
     VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
+    // Space slides the knob as a press does; other keys go to the parent.
+    void onKeyPress(QKeyEvent* event) override;
+    // Outside a slide the knob stays at the end of the state, whatever the width.
+    void onResize(QResizeEvent* event) override;
     // The caption shown: the one on the side the knob has left.
     QString caption() const override;
     // A toggle: checkable, checked while on.
@@ -59,6 +64,9 @@ public:
     QVariantAnimation* animation; // a child of the switch widget
 
 private:
+    void slide();
+    // Emits toggled and tells assistive technology that the checked state changed.
+    void announceToggle();
     void knobMoved(const QVariant& offset);
     void knobArrived();
 };

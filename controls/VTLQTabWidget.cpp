@@ -6,7 +6,10 @@
 #include "VTLQPainting.h"
 #include "VTLQTextDecoding_p.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace VTLQtLib {
 
@@ -107,9 +110,38 @@ void VTLQTabWidgetImpl::onMousePress(QMouseEvent* event)
     const int hit = parts.partAt(event->pos());
     if (hit < 0)
         return;
-    currentIndex = hit;
-    emit owner()->currentChanged(hit);
+    makeCurrent(hit);
+}
+
+void VTLQTabWidgetImpl::onKeyPress(QKeyEvent* event)
+{
+    static const std::pair<int, int> kSteps[] = {
+        {Qt::Key_Left, -1}, {Qt::Key_Up, -1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 1}};
+    const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                   [event](const std::pair<int, int>& row) { return row.first == event->key(); });
+    if (step == std::end(kSteps)) {
+        event->ignore();
+        return;
+    }
+    const int next = std::clamp(currentIndex + step->second, 0, std::max(int(items.size()) - 1, 0));
+    if (next != currentIndex)
+        makeCurrent(next);
+}
+
+void VTLQTabWidgetImpl::makeCurrent(int index)
+{
+    currentIndex = index;
     widget->repaint();
+    announceCurrentItem(index);
+    emit owner()->currentChanged(index);
+}
+
+std::vector<VTLQAccessibleItem> VTLQTabWidgetImpl::accessibleItems() const
+{
+    std::vector<VTLQAccessibleItem> tabs;
+    for (int index = 0; index < items.size(); ++index)
+        tabs.push_back({QAccessible::PageTab, items[index], itemRect(index), index == currentIndex});
+    return tabs;
 }
 
 QString VTLQTabWidgetImpl::caption() const
@@ -120,6 +152,7 @@ QString VTLQTabWidgetImpl::caption() const
 VTLQTabWidget::VTLQTabWidget(QWidget* parent) : VTLQControl(parent)
 {
     setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void VTLQTabWidget::addItem(const QString& caption)
@@ -149,11 +182,8 @@ int VTLQTabWidget::currentIndex() const
 
 void VTLQTabWidget::setCurrentIndex(int index)
 {
-    if (index == d()->currentIndex)
-        return;
-    d()->currentIndex = index;
-    repaint();
-    emit currentChanged(index);
+    if (index != d()->currentIndex)
+        d()->makeCurrent(index);
 }
 
 } // namespace VTLQtLib

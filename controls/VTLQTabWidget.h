@@ -21,8 +21,8 @@ public:
     // The looks of an item; the fourth is read but never painted.
     enum Look { NormalLook = 0, HoverLook = 1, CurrentLook = 2, FourthLook = 3 };
 
-    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardMove | ForwardLeave;
-    static constexpr unsigned kSuppressedQtEvents = ForwardPress;
+    static constexpr unsigned kForwardedEvents = ForwardPress | ForwardMove | ForwardLeave | ForwardKeyPress;
+    static constexpr unsigned kSuppressedQtEvents = ForwardPress | ForwardKeyPress;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::PageTabList;
 
     explicit VTLQTabWidgetImpl(QWidget* owner);
@@ -32,12 +32,18 @@ public:
     void onChildrenLoaded() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onMousePress(QMouseEvent* event) override;
+    // The arrows make the previous or next item current; other keys go to the parent.
+    void onKeyPress(QKeyEvent* event) override;
     // The current item's caption.
     QString caption() const override;
+    // The items as page tabs, named by their captions.
+    std::vector<VTLQAccessibleItem> accessibleItems() const override;
 
     QRect itemRect(int index) const;
     int lookOf(int index) const;
     void setItems(const QStringList& captions);
+    // Makes `index` current and tells of it, assistive technology too.
+    void makeCurrent(int index);
 
     bool hasIcon = true; // read from the description; no icon is drawn
     bool showText = true;

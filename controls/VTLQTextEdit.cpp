@@ -2,6 +2,8 @@
 
 #include "VTLQControlDefinitions.h"
 
+#include <QKeyEvent>
+
 namespace VTLQtLib {
 
 template class VTLQControl<QTextEdit, VTLQTextEditImpl>;
@@ -30,6 +32,14 @@ void VTLQTextEditImpl::elementRead()
     owner()->setTextMargins(margins());
 }
 
+bool VTLQTextEditImpl::takeKeyPress(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Tab || event->modifiers() != Qt::ControlModifier || owner()->isReadOnly())
+        return false;
+    owner()->insertPlainText(QStringLiteral("\t"));
+    return true;
+}
+
 bool VTLQTextEditImpl::isEmpty() const
 {
     return owner()->document()->isEmpty();
@@ -40,6 +50,7 @@ bool VTLQTextEditImpl::isEmpty() const
 VTLQTextEdit::VTLQTextEdit(QWidget* parent) : VTLQControl(parent)
 {
     setFrameStyle(QFrame::NoFrame);
+    setTabChangesFocus(true);
     viewport()->setAutoFillBackground(false);
     d()->scrollBars = VTLQScrollBarPair::install(this);
     connect(this, &QTextEdit::textChanged, d(), [this] { d()->textChanged(); });

@@ -18,12 +18,15 @@ class VTLQTLIB_EXPORT VTLQTextEditImpl : public VTLQControlImpl<VTLQTextEdit, VT
 public:
     // The skin is the text edit's own painting; the viewport shows the toolkit's text.
     static constexpr VTLQPaintTarget kPaintTarget = VTLQPaintTarget::Frame;
+    static constexpr bool kImplMayTakeKeyPress = true;
 
     explicit VTLQTextEditImpl(QWidget* owner);
 
     // The element, then its scroll bar sub-objects.
     bool readElement(const Json::Value& element) override;
     VTLQKeyTable attributes() override;
+    // Tab moves the focus on, so Ctrl+Tab types the tab character.
+    bool takeKeyPress(QKeyEvent* event) override;
 
     VTLQScrollBarPair scrollBars;
 

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <vector>
+
 namespace VTLQtLib {
 
 class VTLQControlBaseImpl;
@@ -12,10 +14,17 @@ class VTLQControlBaseImpl;
 class VTLQAccessibleControl : public QAccessibleWidget {
 public:
     explicit VTLQAccessibleControl(QWidget* widget);
+    ~VTLQAccessibleControl() override;
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    // The control's parts (VTLQControlBaseImpl::accessibleItems), when it has any, are its
+    // children; otherwise its child widgets are.
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
 
     // The interface factory the library installs: an interface for a control with a role of
     // its own, null for everything else (Qt's interfaces serve those).
@@ -27,6 +36,10 @@ private:
     // Looked up on each question: the interface may outlive the control's parts while the
     // widget is destroyed.
     const VTLQControlBaseImpl* impl() const;
+    int itemCount() const;
+
+    // The parts' interfaces, registered with Qt as they are first asked for.
+    mutable std::vector<QAccessible::Id> m_itemIds;
 };
 
 } // namespace VTLQtLib

@@ -90,6 +90,11 @@ bool VTLQControlBaseImpl::isKeyboardReason(Qt::FocusReason reason)
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
+bool VTLQControlBaseImpl::isReturnReason(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
 void VTLQControlBaseImpl::draw(QPainter*, const QRect&) {}
 
 void VTLQControlBaseImpl::onChildrenLoaded() {}
@@ -171,6 +176,27 @@ QString VTLQControlBaseImpl::accessibleName() const
 }
 
 void VTLQControlBaseImpl::addAccessibleState(QAccessible::State&) const {}
+
+std::vector<VTLQAccessibleItem> VTLQControlBaseImpl::accessibleItems() const
+{
+    return {};
+}
+
+// As Qt's own tab bar tells it: the focus moves to the part while the control has it, and
+// the selection changes.
+void VTLQControlBaseImpl::announceCurrentItem(int index) const
+{
+    if (!QAccessible::isActive())
+        return;
+    if (widget->hasFocus()) {
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleEvent selection(widget, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
+}
 
 // Qt's interfaces read a name set on the widget first. One of our own reads the name live.
 void VTLQControlBaseImpl::nameForAssistiveTechnology()

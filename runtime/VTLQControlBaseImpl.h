@@ -9,12 +9,14 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QVariant>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 class QPaintEvent;
@@ -37,6 +39,15 @@ struct VTLQTLIB_EXPORT VTLQPropertyValue {
     Kind kind = Bool;
     QVariant value; // bool, QString, int, uint, double or QStringList
     int count = 0;  // number of strings of a string list
+};
+
+// A part of a control that assistive technology hears as one of its children: a tab
+// strip's tab.
+struct VTLQAccessibleItem {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QRect rect; // in the control
+    bool current = false;
 };
 
 // How a control's widget paints.
@@ -105,6 +116,9 @@ public:
     void paintFocusOutline(QWidget* target);
     // Focus that came from Tab, Backtab or a shortcut.
     static bool isKeyboardReason(Qt::FocusReason reason);
+    // Focus that leaves for a popup or another window and comes back from it: it keeps the
+    // look it had, focus frame or not.
+    static bool isReturnReason(Qt::FocusReason reason);
     virtual void draw(QPainter* painter, const QRect& rect);
     virtual void onChildrenLoaded();
     virtual void onMousePress(QMouseEvent* event);
@@ -140,6 +154,10 @@ public:
     QString accessibleName() const;
     // Adds what the control's own interface (a role of its own) tells beyond the widget's state.
     virtual void addAccessibleState(QAccessible::State& state) const;
+    // The parts that the control's own interface gives as its children; none by default.
+    virtual std::vector<VTLQAccessibleItem> accessibleItems() const;
+    // Tells assistive technology that the part `index` of accessibleItems became current.
+    void announceCurrentItem(int index) const;
     // Gives a control that Qt's interface serves its name; run when the element has been read.
     void nameForAssistiveTechnology();
 

@@ -201,7 +201,8 @@ void VTLQControl<QtBase, Impl>::leaveEvent(QEvent* event)
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::focusInEvent(QFocusEvent* event)
 {
-    m_impl->keyboardFocus = VTLQControlBaseImpl::isKeyboardReason(event->reason());
+    if (!VTLQControlBaseImpl::isReturnReason(event->reason()))
+        m_impl->keyboardFocus = VTLQControlBaseImpl::isKeyboardReason(event->reason());
     forward(
         event, VTLQControlBaseImpl::ForwardFocusIn, [this](auto* e) { QtBase::focusInEvent(e); },
         &VTLQControlBaseImpl::onFocusIn);
@@ -211,7 +212,8 @@ void VTLQControl<QtBase, Impl>::focusInEvent(QFocusEvent* event)
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::focusOutEvent(QFocusEvent* event)
 {
-    m_impl->keyboardFocus = false;
+    if (!VTLQControlBaseImpl::isReturnReason(event->reason()))
+        m_impl->keyboardFocus = false;
     forward(
         event, VTLQControlBaseImpl::ForwardFocusOut, [this](auto* e) { QtBase::focusOutEvent(e); },
         &VTLQControlBaseImpl::onFocusOut);

@@ -52,11 +52,11 @@ bool VTLQPartStates::keepsHoverAt(const QPoint& pos) const
     return m_hoverRule == HoverKeptOffParts && partAt(pos) < 0;
 }
 
-int VTLQPartStates::stateAfterRelease(const Part& part, const QPoint& pos, bool offParts) const
+int VTLQPartStates::stateAfterRelease(const Part& part, bool underPointer, bool offParts) const
 {
     if (offParts)
         return part.state == Pressed ? Hover : part.state;
-    return part.rect().contains(pos) ? Hover : Normal;
+    return underPointer ? Hover : Normal;
 }
 
 void VTLQPartStates::setState(int part, int newState)
@@ -67,34 +67,32 @@ void VTLQPartStates::setState(int part, int newState)
     m_widget->repaint(m_parts[part].rect());
 }
 
+// Where parts overlap, the first one under the pointer takes the hover and the press.
 void VTLQPartStates::mouseMove(const QPoint& pos)
 {
     if (keepsHoverAt(pos))
         return;
+    const int hit = partAt(pos);
     for (int i = 0; i < count(); ++i) {
         const Part& part = m_parts[i];
-        if (part.rect().contains(pos)) {
-            if (part.state == Normal)
-                setState(i, Hover);
-        } else {
+        if (i != hit)
             setState(i, stateOutside(part));
-        }
+        else if (part.state == Normal)
+            setState(i, Hover);
     }
 }
 
 void VTLQPartStates::mousePress(const QPoint& pos)
 {
-    for (int i = 0; i < count(); ++i) {
-        if (m_parts[i].rect().contains(pos))
-            setState(i, Pressed);
-    }
+    setState(partAt(pos), Pressed);
 }
 
 void VTLQPartStates::mouseRelease(const QPoint& pos)
 {
     const bool offParts = keepsHoverAt(pos);
+    const int hit = partAt(pos);
     for (int i = 0; i < count(); ++i)
-        setState(i, stateAfterRelease(m_parts[i], pos, offParts));
+        setState(i, stateAfterRelease(m_parts[i], i == hit, offParts));
 }
 
 void VTLQPartStates::leave()

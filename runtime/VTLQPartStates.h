@@ -43,7 +43,8 @@ public:
     int count() const { return int(m_parts.size()); }
     int state(int part) const;
     QRect rect(int part) const;
-    // The first part under `pos`, or -1.
+    // The first part under `pos`, or -1: the one that takes the hover and the press where
+    // parts overlap.
     int partAt(const QPoint& pos) const;
 
     void mouseMove(const QPoint& pos);
@@ -55,7 +56,7 @@ public:
 
 private:
     int stateOutside(const Part& part) const;
-    int stateAfterRelease(const Part& part, const QPoint& pos, bool offParts) const;
+    int stateAfterRelease(const Part& part, bool underPointer, bool offParts) const;
     bool keepsHoverAt(const QPoint& pos) const;
 
     QWidget* m_widget;

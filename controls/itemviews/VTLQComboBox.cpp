@@ -41,7 +41,8 @@ VTLQKeyTable VTLQComboBoxImpl::attributes()
     };
     return {VTLQKey::textWith("text", appendCurrent).described("", "an item added and made current"),
             {"btnIcon", VTLQJsonKind::Text, allIcons, false, "", "arrow icon in every state"},
-            VTLQKey::utf8("btnHotIcon", arrowIcons[Hover]).described("", "arrow icon under the pointer")};
+            VTLQKey::utf8("btnHotIcon", arrowIcons[Hover]).described("", "arrow icon under the pointer"),
+            VTLQKey::flag("popupFrame", popupFrame).described("1", "the toolkit's frame around the popup")};
 }
 
 void VTLQComboBoxImpl::draw(QPainter* painter, const QRect& rect)
@@ -61,9 +62,28 @@ void VTLQComboBoxImpl::onChildrenLoaded()
         fillComboSamples(owner());
 }
 
+void VTLQComboBoxImpl::popupClosed()
+{
+    if (state == Pressed)
+        setState(widget->underMouse() ? Hover : Normal);
+}
+
 VTLQComboBox::VTLQComboBox(QWidget* parent) : VTLQControl(parent), m_popupList(new VTLQComboList(&d()->popupSkin))
 {
     setView(m_popupList);
+}
+
+void VTLQComboBox::showPopup()
+{
+    if (auto* container = qobject_cast<QFrame*>(view()->parentWidget()); container && !d()->popupFrame)
+        container->setFrameStyle(QFrame::NoFrame);
+    QComboBox::showPopup();
+}
+
+void VTLQComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    d()->popupClosed();
 }
 
 } // namespace VTLQtLib

@@ -24,7 +24,12 @@ public:
     VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
+    // The popup took the release of the press that opened it: the box looks hovered or normal again.
+    void popupClosed();
 
+    // The toolkit's frame around the popup; without it the popup skin's background, with a
+    // border of its own, is the popup's edge.
+    bool popupFrame = true;
     std::array<QString, 4> arrowIcons;
     std::array<VTLQImageStyle, 4> bodyStyles;
     std::array<VTLQImageStyle, 4> arrowStyles;
@@ -41,6 +46,8 @@ public:
     QString typeName() override { return QStringLiteral("qtcombobox"); }
 
     VTLQComboList* popupList() const { return m_popupList; }
+    void showPopup() override;
+    void hidePopup() override;
 
 private:
     VTLQComboList* m_popupList;

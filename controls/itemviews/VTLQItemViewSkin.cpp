@@ -35,6 +35,7 @@ VTLQItemViewSkin::VTLQItemViewSkin(VTLQItemViewKind kind) : kind(kind) {}
 void VTLQItemViewSkin::setUp(QAbstractItemView* view)
 {
     const VTLQItemViewRule& rule = itemViewRule(kind);
+    view->setTabKeyNavigation(false); // Tab leaves the view; arrows move between the items
     if (rule.noFrame)
         view->setFrameStyle(QFrame::NoFrame);
     if (rule.noEditTriggers)

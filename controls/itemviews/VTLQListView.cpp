@@ -24,7 +24,11 @@ VTLQKeyTable VTLQListViewImpl::attributes()
 {
     QListView* view = owner();
     auto spacing = [view](int space) { view->setSpacing(space); };
-    auto mode = [view](int iconMode) { view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode); };
+    // Icon mode would let tiles be dragged about, leaving holes.
+    auto mode = [view](int iconMode) {
+        view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode);
+        view->setMovement(QListView::Static);
+    };
     return {VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "item height"),
             VTLQKey::extent("itemWidth", itemWidth).described("20", "item width"),
             VTLQKey::extentWith("spacing", spacing).described("0", "gap around items"),

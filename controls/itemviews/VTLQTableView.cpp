@@ -130,4 +130,11 @@ VTLQTableView::VTLQTableView(QWidget* parent) : VTLQControl(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+bool VTLQTableView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        d()->onLeave(event);
+    return QTableView::viewportEvent(event);
+}
+
 } // namespace VTLQtLib

@@ -56,6 +56,10 @@ class VTLQTLIB_EXPORT VTLQTableView : public VTLQControl<QTableView, VTLQTableVi
 public:
     explicit VTLQTableView(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qtdatagrid"); }
+
+protected:
+    // The pointer leaving the cells for the header or a bar ends the row hover too.
+    bool viewportEvent(QEvent* event) override;
 };
 
 } // namespace VTLQtLib

@@ -8,6 +8,9 @@
 #include "VTLQItemViewSamples_p.h"
 #include "VTLQPainting.h"
 
+#include <QHeaderView>
+#include <QPainter>
+
 namespace VTLQtLib {
 
 template class VTLQControl<QTreeView, VTLQTreeViewImpl>;
@@ -22,7 +25,7 @@ VTLQTreeViewImpl::VTLQTreeViewImpl(QWidget* owner)
 VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
 {
     return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles),
-            VTLQStyleSlot::group(6, skin.itemFontStyles, 2)};
+            VTLQStyleSlot::group(6, skin.itemFontStyles, 2), VTLQStyleSlot::single(8, branchStyle)};
 }
 
 VTLQKeyTable VTLQTreeViewImpl::attributes()
@@ -44,12 +47,39 @@ void VTLQTreeViewImpl::onChildrenLoaded()
 VTLQTreeView::VTLQTreeView(QWidget* parent) : VTLQControl(parent)
 {
     setHeader(new VTLQBlankHeader(Qt::Horizontal, this));
+    header()->setStretchLastSection(true); // as QTreeView's own header does
     setHeaderHidden(true);
     setCornerWidget(new VTLQCornerWidget(&d()->skin.backgroundStyle, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     d()->setUpView(this, new VTLQItemDelegate(&d()->skin));
     setExpandsOnDoubleClick(true);
+}
+
+// A row with children shows a triangle in the branch style's colour, pointing right while
+// collapsed and down while expanded, centred in the last indentation step.
+void VTLQTreeView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    const QColor colour = d()->branchStyle.colour;
+    if (!colour.isValid()) {
+        QTreeView::drawBranches(painter, rect, index);
+        return;
+    }
+    if (!model()->hasChildren(index))
+        return;
+    const QPointF centre = QRectF(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height()).center();
+    const qreal half = indentation() / 5.0;
+    const QPolygonF mark = isExpanded(index)
+                               ? QPolygonF({centre + QPointF(-half, -half / 2), centre + QPointF(half, -half / 2),
+                                            centre + QPointF(0, half)})
+                               : QPolygonF({centre + QPointF(-half / 2, -half), centre + QPointF(-half / 2, half),
+                                            centre + QPointF(half, 0)});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(mark);
+    painter->restore();
 }
 
 } // namespace VTLQtLib

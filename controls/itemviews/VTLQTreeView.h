@@ -18,6 +18,9 @@ public:
     VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
     void onChildrenLoaded() override;
+
+    // Slot 8: the colour of the branch marks; without it the toolkit draws its own.
+    VTLQFontStyle branchStyle;
 };
 
 class VTLQTLIB_EXPORT VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewImpl> {
@@ -25,6 +28,9 @@ class VTLQTLIB_EXPORT VTLQTreeView : public VTLQControl<QTreeView, VTLQTreeViewI
 public:
     explicit VTLQTreeView(QWidget* parent = nullptr);
     QString typeName() override { return QStringLiteral("qttree"); }
+
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 };
 
 } // namespace VTLQtLib

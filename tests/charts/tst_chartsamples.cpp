@@ -1,6 +1,6 @@
 // Designer-mode sample series: the charts are empty until designer mode is on, and then fill
 // themselves once their element is built. Designer mode never turns off again, so the empty
-// case runs first.
+// case runs first. Charts answer no keys, so Tab passes them by.
 #include "VTLQTestSupport.h"
 
 #include "VTLQApplicationTypes.h"
@@ -10,6 +10,7 @@
 #include "VTLQPieChart.h"
 #include "VTLQWindow.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace VTLQtLib;
@@ -56,6 +57,7 @@ class TestChartSamples : public QObject {
 private slots:
     void initTestCase();
     void emptyOutsideDesignerMode();
+    void tabPassesTheCharts();
     void samplesInDesignerMode();
 };
 
@@ -73,6 +75,23 @@ void TestChartSamples::emptyOutsideDesignerMode()
     QCOMPARE(w.columns()->barSeries()->count(), 0);
     QVERIFY(VTLQTest::colourBounds(VTLQTest::grab(w.pie()), kFirstSeriesColour, 2).isEmpty());
     QVERIFY(VTLQTest::colourBounds(VTLQTest::grab(w.columns()), kFirstSeriesColour, 2).isEmpty());
+}
+
+void TestChartSamples::tabPassesTheCharts()
+{
+    ChartWindow w;
+    auto* first = new QLineEdit(&w.window);
+    auto* last = new QLineEdit(&w.window);
+    first->show();
+    last->show();
+    QVERIFY(VTLQTest::showOnScreen(&w.window));
+    // The charts come before the two fields in the focus chain: from the last field Tab
+    // wraps round them to the first, and Shift+Tab back.
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), last);
 }
 
 void TestChartSamples::samplesInDesignerMode()

@@ -93,6 +93,7 @@ private slots:
     void textEditBarsFromScrollBarChildren_data();
     void textEditBarsFromScrollBarChildren();
     void spinBoxKeepsTheToolkitsDefaults();
+    void textEditTabLeavesCtrlTabTypes();
 };
 
 void TestEditors::initTestCase()
@@ -257,16 +258,22 @@ void TestEditors::tipShowsWhileEmpty()
     QFETCH(QColor, tipColour);
 
     const auto editor = create(type, R"({"style": )" + style + R"(, "attr": {"tip": "WWW"}})");
+    QVERIFY(VTLQTest::showOnScreen(editor.get()));
     if (focused)
         sendFocus(editor.get(), QEvent::FocusIn);
     for (char step : steps)
         QTest::keyClick(editor.get(), step == '\b' ? Qt::Key_Backspace : Qt::Key(QChar(step).toUpper().unicode()));
 
-    const QImage image = VTLQTest::grab(editor.get());
-    if (tipColour.isValid())
-        QVERIFY(VTLQTest::containsColour(image, tipColour, editor->rect(), 8));
-    else
+    // What the screen shows: the whole tip, as a fresh painting has it, repainted away and
+    // back as the text changes.
+    const QImage image = VTLQTest::screenGrab(editor.get());
+    if (tipColour.isValid()) {
+        const QRect tip = VTLQTest::colourBounds(image, tipColour, 8);
+        QVERIFY(!tip.isEmpty());
+        QCOMPARE(tip, VTLQTest::colourBounds(VTLQTest::grab(editor.get()), tipColour, 8));
+    } else {
         QVERIFY(!VTLQTest::containsColour(image, kTip, editor->rect(), 60));
+    }
 }
 
 // Keys on a line edit holding "secret" with the clipboard holding "pasted"; Ctrl+C follows
@@ -451,6 +458,28 @@ void TestEditors::spinBoxKeepsTheToolkitsDefaults()
         // No skin: the toolkit paints it, not in the style named.
         QVERIFY(!VTLQTest::containsColour(VTLQTest::grab(spin), kNormal, spin->rect()));
     }
+}
+
+// Tab and Shift+Tab leave the text edit; Ctrl+Tab types the tab character instead.
+void TestEditors::textEditTabLeavesCtrlTabTypes()
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* editor = static_cast<QTextEdit*>(
+        VTLQControlRegistry::instance().createControl("qttext", VTLQTest::jsonFromText("{}"), &window));
+    editor->setGeometry(0, 40, 200, 60);
+    QVERIFY(VTLQTest::showOnScreen(&window));
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("a"));
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\t"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), other);
+    QTest::keyClick(other, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), other);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("a\t"));
 }
 
 QTEST_MAIN(TestEditors)

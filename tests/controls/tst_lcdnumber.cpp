@@ -1,5 +1,5 @@
 // LCD number: the background skin, digit count and text, and the digit colour of "color"
-// in the active colour group.
+// in active and inactive windows.
 #include "VTLQTestSupport.h"
 
 #include "VTLQControlRegistry.h"
@@ -47,7 +47,7 @@ private slots:
 
     void digitColour_data();
     void digitColour();
-    void inactiveWindowKeepsItsColour();
+    void inactiveWindowKeepsTheDigitColour();
     void digitsAndText();
     void digitCountStaysInTheToolkitsRange();
 };
@@ -100,11 +100,12 @@ void TestLCDNumber::digitColour()
     QVERIFY(!VTLQTest::containsColour(painted, QColor(255, 0, 255), painted.rect()));
 }
 
-// Only the active colour group gets the digit colour.
-void TestLCDNumber::inactiveWindowKeepsItsColour()
+// The digits keep their colour on the screen when another window becomes active.
+void TestLCDNumber::inactiveWindowKeepsTheDigitColour()
 {
     const QColor magenta(255, 0, 255);
     Fixture fixture(R"({"attr": {"digitCount": 2, "text": "88", "color": 65280}})");
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     QPalette palette = fixture.lcd->palette();
     palette.setColor(QPalette::WindowText, magenta);
     fixture.lcd->setPalette(palette);
@@ -114,9 +115,9 @@ void TestLCDNumber::inactiveWindowKeepsItsColour()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(!fixture.window.isActiveWindow());
 
-    const QImage painted = fixture.window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(VTLQTest::colourBounds(painted, magenta), kTwoDigits);
-    QVERIFY(!VTLQTest::containsColour(painted, QColor(0, 255, 0), painted.rect()));
+    const QImage shown = VTLQTest::screenGrab(fixture.lcd);
+    QCOMPARE(VTLQTest::colourBounds(shown, QColor(0, 255, 0)), kTwoDigits);
+    QVERIFY(!VTLQTest::containsColour(shown, magenta, shown.rect()));
 }
 
 void TestLCDNumber::digitsAndText()

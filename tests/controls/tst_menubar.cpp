@@ -77,6 +77,7 @@ private slots:
     void entryLooks();
     void textStyleFromCode();
     void entriesFollowTheActions();
+    void pressedLookFollowsTheHeldButton();
     void menusStillOpen();
 };
 
@@ -158,6 +159,25 @@ void TestMenuBar::entriesFollowTheActions()
     QCOMPARE(bounds(bar.get(), kGreen), entry(bar.get(), 0) | entry(bar.get(), 1));
     move(bar.get(), third.center()); // now off the entries
     QCOMPARE(bounds(bar.get(), kYellow), QRect());
+}
+
+// Moving from one entry to the next with the button held, as when running along the menus,
+// the entry under the pointer shows the pressed look on the screen and the one left does not.
+void TestMenuBar::pressedLookFollowsTheHeldButton()
+{
+    const auto bar = makeMenuBar();
+    bar->removeAction(bar->actions().at(0)); // no menu pops up to take the mouse
+    bar->addAction(QStringLiteral("View"));
+    skin(bar.get());
+    QVERIFY(VTLQTest::showOnScreen(bar.get()));
+    const QRect edit = entry(bar.get(), 0);
+    const QRect view = entry(bar.get(), 1);
+    VTLQTest::sendMouse(bar.get(), QEvent::MouseButtonPress, edit.center());
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(bar.get()), kCyan), edit);
+    VTLQTest::sendMouse(bar.get(), QEvent::MouseMove, view.center(), Qt::LeftButton);
+    const QImage shown = VTLQTest::screenGrab(bar.get());
+    QCOMPARE(VTLQTest::colourBounds(shown, kCyan), view);
+    QCOMPARE(VTLQTest::colourBounds(shown, kGreen), edit);
 }
 
 void TestMenuBar::menusStillOpen()

@@ -358,6 +358,8 @@ void TestRangeControls::progressText_data()
     QTest::newRow("full") << QByteArray(R"({"attr": {"showText": true, "val": 100}})") << 100 << QStringLiteral("100%");
     // Without "attr" the value stays at the toolkit's reset value, below the range.
     QTest::newRow("style without attr") << QByteArray(R"({})") << -1 << QString();
+    QTest::newRow("text without a value: no \"-1%\"")
+        << QByteArray(R"({"attr": {"showText": true}})") << -1 << QString();
 }
 
 void TestRangeControls::progressText()

@@ -72,6 +72,7 @@ private slots:
     void withoutContainerNoContent();
     void skinBehindTheContent_data();
     void skinBehindTheContent();
+    void transparentContentShowsTheSkin();
     void scrollPosChangedDeltas();
     void barsFromScrollBarChildren();
 };
@@ -128,6 +129,19 @@ void TestScrollView::skinBehindTheContent()
     QCOMPARE(painted.pixelColor(199, 99), skin);
     QCOMPARE(painted.pixelColor(kSmall.width(), 0), skin);
     QCOMPARE(painted.pixelColor(0, kSmall.height()), skin);
+}
+
+// Content without a skin of its own lets the view's skin show through, on the screen too.
+void TestScrollView::transparentContentShowsTheSkin()
+{
+    Fixture fixture(R"("style": [["sv_skin", 0, 0]], "child": [{"type": "qtcontainer", "name": "content",
+                       "x": 0, "y": 0, "w": 50, "h": 40}])");
+    QVERIFY(fixture.exposed);
+    QVERIFY(fixture.view->widget());
+    QVERIFY(!fixture.view->widget()->autoFillBackground());
+    const QImage shown = VTLQTest::screenGrab(fixture.view);
+    QCOMPARE(shown.pixelColor(10, 10), kGrey);
+    QCOMPARE(shown.pixelColor(49, 39), kGrey);
 }
 
 void TestScrollView::scrollPosChangedDeltas()

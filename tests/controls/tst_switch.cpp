@@ -6,6 +6,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQSwitch.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QVariantAnimation>
 #include <QtTest>
@@ -63,6 +64,11 @@ QRect knobOf(QWidget* control)
     return VTLQTest::colourBounds(VTLQTest::grab(control), kBlue);
 }
 
+QRect knobOnScreen(QWidget* control)
+{
+    return VTLQTest::colourBounds(VTLQTest::screenGrab(control), kBlue);
+}
+
 void press(QWidget* widget)
 {
     VTLQTest::sendMouse(widget, QEvent::MouseButtonPress, QPoint(50, 10));
@@ -90,7 +96,10 @@ private slots:
     void slideOnTheAnimationClock();
     void slideInRealTime();
     void setOnWithoutSlide();
-    void knobPlacedOnceAtTheFirstPaint();
+    void knobFollowsTheWidth();
+    void slideOnScreen();
+    void hoverAndPressOnScreen();
+    void spaceSlides();
 };
 
 void TestSwitch::initTestCase()
@@ -314,18 +323,75 @@ void TestSwitch::setOnWithoutSlide()
     QCOMPARE(toggles.at(1).at(0).toBool(), true);
 }
 
-// A resize after the first paint leaves the knob where it was; a switch never painted
-// places its knob for the size it has when it is.
-void TestSwitch::knobPlacedOnceAtTheFirstPaint()
+// Outside a slide the knob stays at the end of the state when the switch grows or shrinks,
+// and the next slide starts there; a switch never painted places its knob for the size it
+// has when it is.
+void TestSwitch::knobFollowsTheWidth()
 {
-    const auto painted = makeSwitch(QByteArray());
+    const auto painted = makeSwitch(R"({"speed": 1000})");
     VTLQTest::grab(painted.get());
     painted->resize(150, 29);
-    QCOMPARE(knobOf(painted.get()), kKnobOn);
+    QCOMPARE(knobOf(painted.get()), QRect(123, 2, 25, 25));
+    click(painted.get());
+    QCOMPARE(painted->d()->animation->startValue().toInt(), 121);
+    painted->d()->animation->setCurrentTime(0);
+    QCOMPARE(knobOf(painted.get()), QRect(123, 2, 25, 25));
+    painted->resize(180, 29); // during the slide the knob stays where the slide has it
+    QCOMPARE(knobOf(painted.get()), QRect(123, 2, 25, 25));
+
+    const auto off = makeSwitch(R"({"on": 0})");
+    VTLQTest::grab(off.get());
+    off->resize(150, 29);
+    QCOMPARE(knobOf(off.get()), kKnobOff);
 
     const auto unpainted = makeSwitch(QByteArray());
     unpainted->resize(150, 29);
     QCOMPARE(knobOf(unpainted.get()), QRect(123, 2, 25, 25));
+}
+
+// What the screen shows as the slide goes, without painting the switch afresh.
+void TestSwitch::slideOnScreen()
+{
+    const auto control = makeSwitch(R"({"speed": 1000})");
+    QVERIFY(VTLQTest::showOnScreen(control.get()));
+    QCOMPARE(knobOnScreen(control.get()), kKnobOn);
+    click(control.get());
+    QVariantAnimation* slide = control->d()->animation;
+    slide->setCurrentTime(500);
+    QCOMPARE(knobOnScreen(control.get()), QRect(2 + 35, 2, 25, 25));
+    slide->setCurrentTime(1000);
+    QCOMPARE(knobOnScreen(control.get()), kKnobOff);
+}
+
+// The pointer and the buttons, through the window system, change what the screen shows.
+void TestSwitch::hoverAndPressOnScreen()
+{
+    const auto control = makeSwitch(R"({"speed": 1000})");
+    QVERIFY(VTLQTest::showOnScreen(control.get()));
+    QTest::mouseMove(control.get(), QPoint(50, 10));
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(control.get()), kYellow), kKnobOn);
+    QTest::mousePress(control.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(control.get()), kCyan), kKnobOn);
+}
+
+// Tab reaches the switch and Space slides the knob as a press does.
+void TestSwitch::spaceSlides()
+{
+    QWidget window;
+    QLineEdit before(&window);
+    const auto control = makeSwitch(R"({"speed": 1000})");
+    control->setParent(&window);
+    control->move(0, 40);
+    QVERIFY(VTLQTest::showOnScreen(&window));
+    before.setFocus();
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control.get());
+    QTest::keyClick(control.get(), Qt::Key_Space);
+    QCOMPARE(control->d()->animation->state(), QAbstractAnimation::Running);
+    control->d()->animation->setCurrentTime(1000);
+    QVERIFY(!control->isOn());
+    QTest::keyClick(control.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &before);
 }
 
 QTEST_MAIN(TestSwitch)

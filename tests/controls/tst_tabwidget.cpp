@@ -6,6 +6,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQTabWidget.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private slots:
     void itemRectanglesAndPresses();
     void pressOnTheCurrentItemEmitsAgain();
     void hoverStaysOnTheLastItemTouched();
+    void overlappingItemsHoverTheFirst();
+    void arrowsMoveBetweenItems();
     void captionsInTheLookOfTheirItem();
     void itemsFromADescription_data();
     void itemsFromADescription();
@@ -184,6 +187,53 @@ void TestTabWidget::hoverStaysOnTheLastItemTouched()
     hover(tab.get(), QPoint(100, 10));
     VTLQTest::sendHover(tab.get(), QEvent::Leave);
     QCOMPARE(yellow(), QRect());
+}
+
+// Items 80 wide, 20 overlapping: the pointer over two of them hovers the first, on the
+// screen as the real pointer moves.
+void TestTabWidget::overlappingItemsHoverTheFirst()
+{
+    const auto tab = tabWidget(QByteArray(kSkin) + R"(, "attr": {"itemSize": 80, "itemSpace": -20, "showText": 0,
+                                                     "items": ["a", "b", "c"]})",
+                               kHorizontalSize);
+    tab->setCurrentIndex(2); // x 120-199
+    QVERIFY(VTLQTest::showOnScreen(tab.get()));
+    QTest::mouseMove(tab.get(), QPoint(70, 10)); // over the first (0-79) and the second (60-139)
+    const QImage shown = VTLQTest::screenGrab(tab.get());
+    QCOMPARE(VTLQTest::colourBounds(shown, kYellow), QRect(0, 0, 60, 30));
+    QCOMPARE(VTLQTest::colourBounds(shown, kGreen), QRect(60, 0, 60, 30));
+    QTest::mouseMove(tab.get(), QPoint(100, 10));
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(tab.get()), kYellow), QRect(60, 0, 60, 30));
+}
+
+// Tab reaches the strip, the arrows change the current item on the screen and stop at the
+// ends, and Tab leaves.
+void TestTabWidget::arrowsMoveBetweenItems()
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    const auto tab = tabWidget(QByteArray(kSkin) + "," + kHorizontal, kHorizontalSize);
+    tab->setParent(&window);
+    QVERIFY(VTLQTest::showOnScreen(&window));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tab.get());
+    QSignalSpy changes(tab.get(), &VTLQTabWidget::currentChanged);
+    QTest::keyClick(tab.get(), Qt::Key_Right);
+    QCOMPARE(tab->currentIndex(), 1);
+    // Inside the focus frame that Tab brought, 2 pixels over the strip's top and bottom.
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(tab.get()), kBlue), QRect(90, 2, 80, 26));
+    QTest::keyClick(tab.get(), Qt::Key_Down);
+    QTest::keyClick(tab.get(), Qt::Key_Right); // the last item stays current
+    QCOMPARE(tab->currentIndex(), 2);
+    QTest::keyClick(tab.get(), Qt::Key_Left);
+    QTest::keyClick(tab.get(), Qt::Key_Up);
+    QTest::keyClick(tab.get(), Qt::Key_Left);
+    QCOMPARE(tab->currentIndex(), 0);
+    QCOMPARE(changes.count(), 4);
+    QTest::keyClick(tab.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), other);
 }
 
 void TestTabWidget::captionsInTheLookOfTheirItem()

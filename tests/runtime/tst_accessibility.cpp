@@ -29,6 +29,8 @@ private slots:
     void nameAndRole();
     void ownInterfaceReadsTheCaptionWhenAsked();
     void switchTellsItsState();
+    void tabStripHasPageTabs();
+    void currentTabFollowsTheKeys();
 };
 
 void TestAccessibility::initTestCase()
@@ -186,6 +188,53 @@ void TestAccessibility::switchTellsItsState()
     QVERIFY(interfaceOf(off)->state().checkable);
     QVERIFY(!interfaceOf(off)->state().checked);
     QVERIFY(!interfaceOf(button)->state().checkable);
+}
+
+// The strip's items are page tabs named by their captions, where the strip shows them, the
+// current one selected.
+void TestAccessibility::tabStripHasPageTabs()
+{
+    QWidget parent;
+    QWidget* tabs = VTLQTest::makeControl(
+        "qttab", R"({"w": 150, "h": 30, "attr": {"itemSize": 50, "items": ["Day", "Week", "Month"]}})", &parent);
+    tabs->resize(150, 30);
+    QAccessibleInterface* strip = interfaceOf(tabs);
+    QVERIFY(strip);
+    QCOMPARE(strip->childCount(), 3);
+    QAccessibleInterface* week = strip->child(1);
+    QVERIFY(week && week->isValid());
+    QCOMPARE(week->role(), QAccessible::PageTab);
+    QCOMPARE(week->text(QAccessible::Name), QStringLiteral("Week"));
+    QCOMPARE(week->parent(), strip);
+    QCOMPARE(strip->indexOfChild(week), 1);
+    QCOMPARE(strip->child(1), week);
+    const QRect weekOnScreen(tabs->mapToGlobal(QPoint(50, 0)), QSize(50, 30));
+    QCOMPARE(week->rect(), weekOnScreen);
+    QCOMPARE(strip->childAt(weekOnScreen.center().x(), weekOnScreen.center().y()), week);
+    QVERIFY(strip->child(0)->state().selected);
+    QVERIFY(!week->state().selected);
+    QCOMPARE(strip->child(3), nullptr);
+
+    static_cast<VTLQTabWidget*>(tabs)->setItems({QStringLiteral("Day")});
+    QCOMPARE(strip->childCount(), 1);
+    QVERIFY(!week->isValid());
+}
+
+// Arrows on the focused strip move the selection and the focus from tab to tab.
+void TestAccessibility::currentTabFollowsTheKeys()
+{
+    QWidget window;
+    auto* tabs = static_cast<VTLQTabWidget*>(VTLQTest::makeControl(
+        "qttab", R"({"w": 150, "h": 30, "attr": {"itemSize": 50, "items": ["Day", "Week", "Month"]}})", &window));
+    QVERIFY(VTLQTest::showOnScreen(&window));
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QAccessibleInterface* strip = interfaceOf(tabs);
+    QVERIFY(strip->child(1)->state().selected);
+    QVERIFY(strip->child(1)->state().focused);
+    QVERIFY(!strip->child(0)->state().selected);
+    QVERIFY(!strip->child(0)->state().focused);
+    QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Week"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -15,9 +15,13 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <minizip/zip.h>
 
@@ -86,6 +90,27 @@ QImage grabOwnPainting(QWidget* widget)
     image.fill(0);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+bool showOnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+QImage screenGrab(QWidget* widget)
+{
+    if (!showOnScreen(widget))
+        return QImage();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QWidget* window = widget->window();
+    const QPoint origin = widget->mapTo(window, QPoint());
+    const QPixmap shown = window->windowHandle()->screen()->grabWindow(window->winId(), origin.x(), origin.y(),
+                                                                       widget->width(), widget->height());
+    return shown.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 void addStyles(const char* styleArrayJson)

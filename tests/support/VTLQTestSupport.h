@@ -38,6 +38,15 @@ QImage grab(QWidget* widget);
 // window background that the toolkit puts under a widget rendered on its own.
 QImage grabOwnPainting(QWidget* widget);
 
+// What the screen shows: the offscreen platform's picture of a shown window (its backing
+// store), taken after the events waiting in the queue, repaints among them, are processed.
+// Unlike grab, which paints the widget afresh, it keeps the last painted state of whatever
+// was not repainted. Shows `widget`'s window first when it is hidden.
+// Null when the window cannot be shown.
+QImage screenGrab(QWidget* widget);
+// Shows `widget`'s window on the offscreen screen and waits until it is exposed.
+bool showOnScreen(QWidget* widget);
+
 // Loads style definitions (the JSON text of a "style" array) into the process-wide
 // resource manager. The first definition of a name wins, so tests use distinct names.
 void addStyles(const char* styleArrayJson);

@@ -19,6 +19,7 @@ const QColor kBodyHover(250, 100, 0);
 const QColor kBodyDisabled(100, 100, 100);
 const QColor kArrow(0, 0, 200);
 const QColor kArrowDisabled(0, 0, 90);
+const QColor kArrowPressed(100, 0, 100);
 const QColor kIcon(0, 255, 0);
 const QColor kHotIcon(255, 0, 255);
 const QColor kDisabledText(0, 120, 0);
@@ -59,6 +60,9 @@ private slots:
     void textAddsTheCurrentItem();
     void styleKindsTwoAndThreeChangeNothing();
     void popupItemsAre25High();
+    void choiceFromThePopupEndsThePressedLook();
+    void popupFrame_data();
+    void popupFrame();
 };
 
 void TestComboBox::initTestCase()
@@ -72,6 +76,7 @@ void TestComboBox::initTestCase()
         {"name": "cbBodyHover", "type": 1, "drawImg": false, "clr": "fffa6400"},
         {"name": "cbArrow", "type": 1, "drawImg": false, "clr": "ff0000c8"},
         {"name": "cbArrowDisabled", "type": 1, "drawImg": false, "clr": "ff00005a"},
+        {"name": "cbArrowPressed", "type": 1, "drawImg": false, "clr": "ff640064"},
         {"name": "cbDisabledText", "type": 2, "size": 14, "clr": "ff007800", "hor": 0}])");
 }
 
@@ -137,6 +142,48 @@ void TestComboBox::popupItemsAre25High()
     VTLQComboList* list = w.combo->popupList();
     QCOMPARE(list->sizeHintForRow(0), 25);
     QCOMPARE(list->sizeHintForRow(1), 25);
+}
+
+// The press opens the popup, whose list takes the release; after a choice the box shows its
+// normal look on the screen, not the pressed one.
+void TestComboBox::choiceFromThePopupEndsThePressedLook()
+{
+    ComboWindow w(R"("style": [["cbArrow", 0, 4], ["cbArrowPressed", 0, 6]], "attr": {"text": "abc"})");
+    w.combo->addItem(QStringLiteral("def"));
+    QAbstractItemView* list = w.combo->view();
+    QTest::mousePress(w.combo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(w.combo), kArrowPressed), kArrowSquare);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.combo->currentIndex(), 1);
+    const QImage shown = VTLQTest::screenGrab(w.combo);
+    QCOMPARE(VTLQTest::colourBounds(shown, kArrow), kArrowSquare);
+    QVERIFY(!VTLQTest::containsColour(shown, kArrowPressed, shown.rect()));
+}
+
+void TestComboBox::popupFrame_data()
+{
+    QTest::addColumn<QByteArray>("attr");
+    QTest::addColumn<bool>("toolkitFrame");
+    QTest::newRow("by default the toolkit's frame") << QByteArray(R"({"text": "abc"})") << true;
+    QTest::newRow("popupFrame 0: the skin's edge") << QByteArray(R"({"text": "abc", "popupFrame": 0})") << false;
+}
+
+// The popup's corner on the screen: the toolkit's frame, or the popup skin (its background
+// and its one item in the same colour).
+void TestComboBox::popupFrame()
+{
+    QFETCH(QByteArray, attr);
+    QFETCH(bool, toolkitFrame);
+    ComboWindow w(R"("style": [["cbArrowPressed", 0, 12], ["cbArrowPressed", 0, 13]], "attr": )" + attr);
+    w.combo->showPopup();
+    QWidget* popup = w.combo->view()->window();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(VTLQTest::screenGrab(popup).pixelColor(0, 0) != kArrowPressed, toolkitFrame);
+    w.combo->hidePopup();
 }
 
 QTEST_MAIN(TestComboBox)

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +97,9 @@ private slots:
     void itemSizes();
     void scrollBarThumbsDrag_data();
     void scrollBarThumbsDrag();
+    void treeRowsSpanTheWidth();
+    void treeBranchMarks_data();
+    void treeBranchMarks();
 };
 
 void TestItemViewSkin::initTestCase()
@@ -107,7 +111,8 @@ void TestItemViewSkin::initTestCase()
         {"name": "ivC", "type": 1, "drawImg": false, "clr": "ff0000c8"},
         {"name": "ivD", "type": 1, "drawImg": false, "clr": "ffc8c800"},
         {"name": "ivFontA", "type": 2, "size": 16, "clr": "ffc80000", "hor": 0},
-        {"name": "ivFontB", "type": 2, "size": 16, "clr": "ff00c800", "hor": 0}])");
+        {"name": "ivFontB", "type": 2, "size": 16, "clr": "ff00c800", "hor": 0},
+        {"name": "ivBranch", "type": 2, "size": 16, "clr": "ffc8c800"}])");
 }
 
 void TestItemViewSkin::stateOrder_data()
@@ -292,6 +297,49 @@ void TestItemViewSkin::scrollBarThumbsDrag()
     VTLQTest::sendMouse(bar, QEvent::MouseMove, grip + QPoint(0, 40));
     VTLQTest::sendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(0, 40));
     QVERIFY2(bar->value() > 0, qPrintable(QString::number(bar->value())));
+}
+
+// A tree row is skinned and hovered from its branch indentation to the view's right edge, not
+// in a narrow column.
+void TestItemViewSkin::treeRowsSpanTheWidth()
+{
+    BuiltView built("qttree", styled({{"ivA", 2}, {"ivB", 3}}));
+    built.control->resize(300, 100);
+    QVERIFY(VTLQTest::showOnScreen(built.control.get()));
+    QWidget* viewport = built.view->viewport();
+    const int rightEdge = viewport->width() - 1;
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(viewport), kA).right(), rightEdge);
+    QTest::mouseMove(viewport, QPoint(rightEdge - 10, 10));
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(viewport), kB).right(), rightEdge);
+}
+
+void TestItemViewSkin::treeBranchMarks_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("skinned");
+    QTest::newRow("slot 8 colours the marks") << styled({{"ivA", 2}, {"ivBranch", 8}}) << true;
+    QTest::newRow("without it the toolkit's marks") << styled({{"ivA", 2}}) << false;
+}
+
+// Slot 8 draws the mark of a row with children in its colour, in the indentation before the
+// row, collapsed and expanded; the rows without children have none.
+void TestItemViewSkin::treeBranchMarks()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(bool, skinned);
+    BuiltView built("qttree", element);
+    built.model.item(0, 0)->appendRow(new QStandardItem(QStringLiteral("child")));
+    built.control->resize(300, 100);
+    auto* tree = static_cast<QTreeView*>(built.view);
+    const QRect row = tree->visualRect(built.model.index(0, 0));
+    const QRect indentation(0, row.top(), row.left(), row.height());
+    QWidget* viewport = tree->viewport();
+    QCOMPARE(VTLQTest::colourBounds(VTLQTest::screenGrab(viewport).copy(indentation), kD).isEmpty(), !skinned);
+    tree->expand(built.model.index(0, 0));
+    const QImage expanded = VTLQTest::screenGrab(viewport);
+    QCOMPARE(VTLQTest::colourBounds(expanded.copy(indentation), kD).isEmpty(), !skinned);
+    const QRect child = tree->visualRect(built.model.index(0, 0, built.model.index(0, 0)));
+    QVERIFY(VTLQTest::colourBounds(expanded.copy(0, child.top(), child.left(), child.height()), kD).isEmpty());
 }
 
 QTEST_MAIN(TestItemViewSkin)

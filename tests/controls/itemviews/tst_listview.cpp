@@ -225,6 +225,9 @@ void TestListView::itemSizes()
                                 attr + "}]";
     ListWindow w(elements.constData(), 2);
     QCOMPARE(w.itemRect(0).size(), size);
+    // Tiles stay where the view lays them out: a drag would leave holes.
+    QCOMPARE(w.list->movement(), QListView::Static);
+    QVERIFY(!w.list->dragEnabled());
 }
 
 void TestListView::hooksFillAndSizeItems()

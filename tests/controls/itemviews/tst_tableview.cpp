@@ -9,6 +9,7 @@
 #include "VTLQWindow.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -88,6 +89,8 @@ private slots:
     void checkImageSetsTheCheckArea();
     void headerMarkFlipsOnlyItself();
     void rowHoverFollowsThePointer();
+    void rowHoverEndsOverTheHeader();
+    void tabLeavesTheTable();
     void cellIconBeforeTheText();
     void headerSkinAndHeight();
     void withoutStyleCellsPaintTextOnly();
@@ -176,6 +179,42 @@ void TestTableView::rowHoverFollowsThePointer()
     QCOMPARE(rowColours(5), hover);
     VTLQTest::sendHover(w.table, QEvent::Leave);
     QCOMPARE(rowColours(5), normal);
+}
+
+// The pointer moving from a row onto the header, still inside the table, ends the row's
+// hover on the screen.
+void TestTableView::rowHoverEndsOverTheHeader()
+{
+    TableWindow w(tableElement("{}"));
+    const QPoint inRow = w.cell(0, 1).center();
+    QTest::mouseMove(w.viewport(), inRow);
+    QCOMPARE(QColor(VTLQTest::screenGrab(w.viewport()).pixel(inRow)), kCellHover);
+    QHeaderView* header = w.table->horizontalHeader();
+    QTest::mouseMove(header->viewport(), QPoint(inRow.x(), header->height() / 2));
+    QCOMPARE(QColor(VTLQTest::screenGrab(w.viewport()).pixel(inRow)), kCellNormal);
+}
+
+// Tab and Shift+Tab leave the table; arrows move between its rows; Ctrl+Tab stays out of the
+// cells.
+void TestTableView::tabLeavesTheTable()
+{
+    TableWindow w(tableElement("{}"));
+    auto* before = new QLineEdit(&w.window);
+    before->setGeometry(0, 305, 100, 14);
+    before->show();
+    w.table->setFocus(Qt::TabFocusReason);
+    w.table->setCurrentIndex(w.model.index(0, 0));
+    QTest::keyClick(w.table, Qt::Key_Down);
+    QCOMPARE(w.table->currentIndex(), w.model.index(1, 0));
+    QTest::keyClick(w.table, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.table->currentIndex(), w.model.index(1, 0));
+    QTest::keyClick(w.table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.table);
+    QTest::keyClick(w.table, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(w.table->currentIndex(), w.model.index(1, 0));
 }
 
 void TestTableView::cellIconBeforeTheText()
