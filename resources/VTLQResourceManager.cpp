@@ -366,8 +366,15 @@ QImage* VTLQResourceManager::image(const QString& name, int scale)
             m_images.insert(key, m_images.value(ImageKey(name, 1)));
         return plain;
     }
-    if (!load(name, decoded))
+    if (!load(name, decoded)) {
+        // An entry that did not decode has been named already.
+        const char* bytes = nullptr;
+        int length = 0;
+        if (!name.isEmpty() && !fileData(name, bytes, length))
+            tellDecodeFailure(QStringLiteral("image \"%1\"").arg(name),
+                              QStringLiteral("found neither in package \"%1\" nor as a file").arg(m_packageName));
         return nullptr;
+    }
     if (decoded.isNull())
         return &m_undecodable;
     return remember(key, std::move(decoded));
