@@ -324,13 +324,17 @@ void DashboardTest::wheelZoomSteps()
     QFETCH(QList<int>, deltas);
     QFETCH(QList<int>, reported);
     auto* view = window->findChild<VTLQSvgView*>(QStringLiteral("svgview"));
+    // From the map's own size; it opens smaller, fitted to the view.
+    view->setScale(1.0);
     QSignalSpy spy(view, &VTLQSvgView::scaleChanged);
     for (int delta : deltas)
         sendWheel(view->viewport(), delta);
     QCOMPARE(spy.size(), deltas.size());
     if (reported.isEmpty()) {
-        QCOMPARE(spy.last().at(0).toInt(), 10);
-        QCOMPARE(view->currentScale(), VTLQSvgView::kMinimumScale);
+        // Zooming out ends at the whole map, fitted to the view.
+        QVERIFY(view->fittedScale() > 0.4 && view->fittedScale() < 0.869);
+        QCOMPARE(spy.last().at(0).toInt(), int(view->fittedScale() * 1000));
+        QCOMPARE(view->currentScale(), view->fittedScale());
         return;
     }
     for (int i = 0; i < reported.size(); ++i)
