@@ -130,8 +130,10 @@ void showStartupFailure(const VTLQStartupFailure& failure)
 
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
 {
-    // Qt reads this only while no application object exists.
+    // Qt reads these only while no application object exists. A screen of 150 % is scaled by
+    // 1.5: rounded to 2, a 1080p screen would hold a window of 960 x 540 only.
     VTLQtLib::enableHighDpiScaling();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     VTLQtLib::initializeLibrary();
     registerApplicationTypes();
     VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(printDecodeFailure);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -104,6 +105,8 @@ private slots:
     void valueChangedWithoutChartIsHarmless();
     void radioButtonStartsChecked();
     void chartTextFallsBackToTheDashboardFont();
+    void smallerWindowScrollsTheLeastSize_data();
+    void smallerWindowScrollsTheLeastSize();
 
     void wheelZoomSteps_data();
     void wheelZoomSteps();
@@ -304,6 +307,42 @@ void DashboardTest::chartTextFallsBackToTheDashboardFont()
     QCOMPARE(QFontInfo(pie->chart()->titleFont()).family(), dashboardFamily);
     QCOMPARE(pie->pieSeries()->slices().at(0)->labelFont().families().last(), dashboardFamily);
     QCOMPARE(pie->chart()->legend()->font().families().last(), dashboardFamily);
+}
+
+// The fixture's least size is 880 x 560: a smaller window lays the controls out at that size
+// and scrolls them; the close button at x 840 is reached by scrolling.
+void DashboardTest::smallerWindowScrollsTheLeastSize_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QSize>("laidOut");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("described size") << QSize(900, 600) << QSize(900, 600) << false;
+    QTest::newRow("least size") << QSize(880, 560) << QSize(880, 560) << false;
+    QTest::newRow("smaller both ways") << QSize(600, 400) << QSize(880, 560) << true;
+}
+
+void DashboardTest::smallerWindowScrollsTheLeastSize()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QSize, laidOut);
+    QFETCH(bool, scrolls);
+    window->setFixedSize(windowSize);
+    QCoreApplication::sendPostedEvents();
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("btnClose"));
+    QWidget* content = close->parentWidget();
+    QCOMPARE(content->size(), laidOut);
+    QCOMPARE(close->geometry(), QRect(840, 8, 40, 24));
+    auto* scroller = window->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    QScrollBar* horizontal = scroller->horizontalScrollBar();
+    QCOMPARE(horizontal->isVisible(), scrolls);
+    QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+    horizontal->setValue(horizontal->maximum());
+    const QRect shown(close->mapTo(window.get(), QPoint(0, 0)), close->size());
+    QVERIFY2(window->rect().contains(shown), qPrintable(QStringLiteral("the close button at %1, %2 of a window %3 wide")
+                                                            .arg(shown.x())
+                                                            .arg(shown.y())
+                                                            .arg(window->width())));
 }
 
 void DashboardTest::wheelZoomSteps_data()
