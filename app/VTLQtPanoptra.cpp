@@ -4,7 +4,6 @@
 #include "VTLQColumnChart.h"
 #include "VTLQPieChart.h"
 #include "VTLQSvgView.h"
-#include "VTLQWindowImpl_p.h"
 
 #include <VTLQtLib/IVTLQControlBase.h>
 #include <VTLQtLib/VTLQControlBaseImpl.h>
@@ -157,7 +156,7 @@ void VTLQtPanoptra::scrollBeyondLeastSize()
     auto* content = new DashboardContent;
     for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         control->setParent(content);
-    content->setMinimumSize(impl()->minWidth, impl()->minHeight);
+    content->setMinimumSize(minimumResizeSize());
     m_scroller = new QScrollArea(this);
     m_scroller->setObjectName(QStringLiteral("dashboardScroller"));
     m_scroller->setFrameShape(QFrame::NoFrame);
