@@ -75,7 +75,10 @@ const FailureText kFailureTexts[] = {
 
 QString filled(const char* text, const QString& file, const QString& folder)
 {
-    return QString::fromUtf8(text).arg(file, QDir::toNativeSeparators(folder));
+    const QString pattern = QString::fromUtf8(text);
+    if (!pattern.contains(QLatin1String("%2")))
+        return pattern.arg(file);
+    return pattern.arg(file, QDir::toNativeSeparators(folder));
 }
 
 // The dashboard cannot run without its named elements: say what went wrong and what to do.

@@ -78,6 +78,9 @@ void TestStartupFailure::sayWhatWentWrongThenWhatToDo()
     QVERIFY2(hasChinese(remedy.at(0)) && remedy.at(0).contains(QLatin1String("Panoptra.data")),
              qPrintable(remedy.at(0)));
     QVERIFY2(remedy.at(1).startsWith(englishTodo), qPrintable(remedy.at(1)));
+    // Every placeholder filled.
+    QVERIFY2(!failure.problem.contains(QLatin1Char('%')) && !failure.remedy.contains(QLatin1Char('%')),
+             qPrintable(failure.remedy));
 
     // The element list and the package's own complaint only in the details.
     QVERIFY2(failure.details.contains(QLatin1String("lacks the elements: svgview, btnClose.")),
