@@ -64,8 +64,11 @@ CITY_DOT = "#ffc861"
 CITY_LABEL = "#cfe3f1"
 # Labels on the map stand on a thin opaque halo, so that borders, grid lines
 # and markers never run through them; the halo's colour is the markers' dark.
+# Its width is in pixels (a non-scaling stroke): Qt draws text strokes in a
+# coordinate system of its own, scaled by the font size, so that a width in
+# map units would come out a fraction as wide as other renderers draw it.
 HALO = "#0a1a2c"
-HALO_WIDTH = 3
+HALO_WIDTH = 4
 
 # Font sizes in map units. The dashboard shows the map fitted to its card at
 # about 0.86 of its size, where the smallest label is still 11 pixels high.
@@ -392,8 +395,8 @@ def text_el(x, y, content, size, fill, anchor="middle", weight=None,
 def map_label(x, y, content, size, fill, anchor="middle", weight=None,
               extra=""):
     """A label on the map: its halo, then the text over it."""
-    halo = 'stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (
-        HALO, HALO_WIDTH)
+    halo = ('stroke="%s" stroke-width="%s" stroke-linejoin="round" '
+            'vector-effect="non-scaling-stroke"' % (HALO, HALO_WIDTH))
     return (text_el(x, y, content, size, HALO, anchor, weight,
                     (extra + " " + halo).strip())
             + text_el(x, y, content, size, fill, anchor, weight, extra))
@@ -672,9 +675,7 @@ def draw_scale_and_north(w):
     for km in (0, 100, 200):
         w(map_label(x0 + km * px_per_km, y0 - 4, str(km), SIZE_SMALL,
                     LABEL_EN_DIM, "middle"))
-    w(map_label(x0 + length + 5, y0 + 4.5, "km", SIZE_SMALL, LABEL_EN_DIM,
-                "start"))
-    w(map_label(x0 + length / 2, y0 + 16, "at 30°N", SIZE_SMALL,
+    w(map_label(x0 + length / 2, y0 + 16, "km at 30°N", SIZE_SMALL,
                 LABEL_EN_DIM, "middle"))
     w('</g>')
     # North arrow
