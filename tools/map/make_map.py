@@ -392,14 +392,12 @@ def text_el(x, y, content, size, fill, anchor="middle", weight=None,
     return "<text %s>%s</text>" % (" ".join(attrs), esc(content))
 
 
-def map_label(x, y, content, size, fill, anchor="middle", weight=None,
-              extra=""):
+def map_label(x, y, content, size, fill, anchor="middle", weight=None):
     """A label on the map: its halo, then the text over it."""
     halo = ('stroke="%s" stroke-width="%s" stroke-linejoin="round" '
             'vector-effect="non-scaling-stroke"' % (HALO, HALO_WIDTH))
-    return (text_el(x, y, content, size, HALO, anchor, weight,
-                    (extra + " " + halo).strip())
-            + text_el(x, y, content, size, fill, anchor, weight, extra))
+    return (text_el(x, y, content, size, HALO, anchor, weight, halo) + "\n"
+            + text_el(x, y, content, size, fill, anchor, weight))
 
 
 # ---------------------------------------------------------------------------
@@ -529,9 +527,8 @@ def build_svg(features, encoded, scale):
         w('<g %s>' % extra if extra else '<g>')
         size = SIZE_SMALL if rotation else SIZE_SEA
         w(map_label(x, y, chinese, size, SEA_LABEL, "middle"))
-        if english:
-            w(map_label(x, y + SIZE_SMALL + 1, english, SIZE_SMALL,
-                        SEA_LABEL, "middle"))
+        w(map_label(x, y + SIZE_SMALL + 1, english, SIZE_SMALL, SEA_LABEL,
+                    "middle"))
         w('</g>')
     w('</g>')
 
