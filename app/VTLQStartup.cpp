@@ -46,58 +46,110 @@ bool displayAvailable()
 
 void printDecodeFailure(const QString& source, const QString& message)
 {
-    std::fprintf(stderr, "panoptra: cannot decode the image in %s: %s\n", source.toLocal8Bit().constData(),
+    std::fprintf(stderr, "panoptra: unusable skin image, %s: %s\n", source.toLocal8Bit().constData(),
                  message.toLocal8Bit().constData());
 }
 
-// The dashboard cannot run without its named elements: say what is missing and where it looked.
-void reportIncompleteDescription(const QStringList& missing)
+// What went wrong and what to do, in Chinese and in English; %1 is the package's file name,
+// %2 its folder.
+struct FailureText {
+    const char* problemZh;
+    const char* problemEn;
+    const char* remedyZh;
+    const char* remedyEn;
+};
+
+enum FailureKind { PackageNotFound, PackageNotRead, DescriptionIncomplete };
+
+const FailureText kFailureTexts[] = {
+    {"找不到资源包“%1”：文件夹“%2”中没有它。", "The resource package \"%1\" was not found in the folder \"%2\".",
+     "请在存放 %1 的文件夹中启动 Panoptra。", "Start Panoptra from the folder that holds %1."},
+    {"无法读取文件夹“%2”中的资源包“%1”。", "The resource package \"%1\" in the folder \"%2\" could not be read.",
+     "请换上完好的 %1，或在存放完好 %1 的文件夹中启动 Panoptra。",
+     "Replace it with an intact %1, or start Panoptra from a folder that holds one."},
+    {"文件夹“%2”中的资源包“%1”缺少仪表盘所需的元素。",
+     "The resource package \"%1\" in the folder \"%2\" lacks elements the dashboard needs.",
+     "请换上完好的 %1，或在存放完好 %1 的文件夹中启动 Panoptra。",
+     "Replace it with an intact %1, or start Panoptra from a folder that holds one."},
+};
+
+QString filled(const char* text, const QString& file, const QString& folder)
 {
-    const auto& resources = VTLQtLib::VTLQResourceManager::instance();
-    const QString lack =
-        QStringLiteral("the window description \"MainFrame.json\" (looked for in the resource package \"%1\" in the "
-                       "working directory \"%2\", beside the program and in \"%3\", then as a loose file in the "
-                       "working directory) lacks the elements: %4.")
-            .arg(QString::fromLatin1(kPackageName), QDir::currentPath(), QStringLiteral(PANOPTRA_DATA_DIR),
-                 missing.join(QStringLiteral(", ")));
-    QString details;
-    if (!resources.lastReport().failure.isEmpty())
-        details = QStringLiteral("The resource package was not read: %1.").arg(resources.lastReport().failure);
-    const QString summary = QStringLiteral("The dashboard cannot be built: ") + lack;
-    QString message = QStringLiteral("panoptra: cannot build the dashboard: ") + lack;
-    if (!details.isEmpty())
-        message += QLatin1Char(' ') + details;
+    const QString pattern = QString::fromUtf8(text);
+    if (!pattern.contains(QLatin1String("%2")))
+        return pattern.arg(file);
+    return pattern.arg(file, QDir::toNativeSeparators(folder));
+}
+
+// The dashboard cannot run without its named elements: say what went wrong and what to do.
+void reportIncompleteDescription(const QString& path, const QStringList& missing)
+{
+    const VTLQStartupFailure failure =
+        describeStartupFailure(path, VTLQtLib::VTLQResourceManager::instance().lastReport().failure, missing);
     if (displayAvailable())
-        showStartupFailure(summary, details);
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        showStartupFailure(failure);
+    std::fprintf(stderr, "panoptra: %s\n", failure.englishSummary.toLocal8Bit().constData());
 }
 
 } // namespace
 
-void showStartupFailure(const QString& summary, const QString& details)
+VTLQStartupFailure describeStartupFailure(const QString& packagePath, const QString& packageFailure,
+                                          const QStringList& missing)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Panoptra"), summary, QMessageBox::Close);
+    const QFileInfo package(packagePath);
+    const FailureKind kind = !package.isFile()           ? PackageNotFound
+                             : !packageFailure.isEmpty() ? PackageNotRead
+                                                         : DescriptionIncomplete;
+    const FailureText& text = kFailureTexts[kind];
+    const QString file = QString::fromLatin1(kPackageName);
+    const QString folder = package.absolutePath();
+    VTLQStartupFailure failure;
+    failure.problem = filled(text.problemZh, file, folder) + QLatin1Char('\n') + filled(text.problemEn, file, folder);
+    failure.remedy = filled(text.remedyZh, file, folder) + QLatin1Char('\n') + filled(text.remedyEn, file, folder);
+    QStringList details;
+    if (kind == PackageNotFound)
+        details << QStringLiteral("Also looked for beside the program and in \"%1\".")
+                       .arg(QStringLiteral(PANOPTRA_DATA_DIR));
+    if (!packageFailure.isEmpty())
+        details << QStringLiteral("Why the package was not read: %1.").arg(packageFailure);
+    details << QStringLiteral("The window description \"MainFrame.json\" lacks the elements: %1.")
+                   .arg(missing.join(QStringLiteral(", ")));
+    failure.details = details.join(QLatin1Char('\n'));
+    failure.englishSummary = filled(text.problemEn, file, folder) + QLatin1Char(' ') +
+                             filled(text.remedyEn, file, folder) + QLatin1Char('\n') + failure.details;
+    return failure;
+}
+
+void showStartupFailure(const VTLQStartupFailure& failure)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Panoptra"), failure.problem, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("startupFailure"));
-    box.setDetailedText(details);
+    box.setInformativeText(failure.remedy);
+    box.setDetailedText(failure.details);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
 {
-    // Qt reads this only while no application object exists.
+    // Qt reads these only while no application object exists. A screen of 150 % is scaled by
+    // 1.5: rounded to 2, a 1080p screen would hold a window of 960 x 540 only.
     VTLQtLib::enableHighDpiScaling();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     VTLQtLib::initializeLibrary();
     registerApplicationTypes();
     VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(printDecodeFailure);
     // Without a package every lookup falls back to loose files in the working directory.
-    VTLQtLib::VTLQResourceManager::instance().loadPackage(packagePath());
+    const QString package = packagePath();
+    VTLQtLib::VTLQResourceManager::instance().loadPackage(package);
     if (hooks.beforeApplication)
         hooks.beforeApplication();
 
     QApplication application(argc, argv);
     VTLQtPanoptra window(nullptr);
     if (!window.missingElements().isEmpty()) {
-        reportIncompleteDescription(window.missingElements());
+        reportIncompleteDescription(package, window.missingElements());
         return 2;
     }
     if (hooks.beforeShow)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <QString>
 
-class QString;
+#include <functional>
 
 class VTLQtPanoptra;
 
@@ -19,9 +19,26 @@ struct VTLQStartupHooks {
 // from the working directory, then the application object and the dashboard until its
 // window closes. Answers the event loop's result, or 2 (with a message on stderr) when the
 // window description lacks an element the dashboard needs; on a display a message box says
-// so first. Image entries that cannot be decoded are named on stderr, once each.
+// so first. Skin images that are missing or cannot be decoded are named on stderr, once each.
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks = {});
 
-// The message box that tells a person the dashboard could not be built: `summary` in one
-// sentence, `details` behind the box's details button. Returns when the box is closed.
-void showStartupFailure(const QString& summary, const QString& details);
+// Why the dashboard could not be built, for a person: what went wrong, then what to do, each
+// in Chinese with the English beside it, and the particulars (the missing elements, why the
+// package was not read) for the details.
+struct VTLQStartupFailure {
+    QString problem;
+    QString remedy;
+    QString details;
+    // The English halves and the details, for a terminal.
+    QString englishSummary;
+};
+
+// The failure of a description that lacks the elements `missing`, when the package was looked
+// for at `packagePath` (a bare name when it was found nowhere) and reading it failed with
+// `packageFailure` (empty when it was read).
+VTLQStartupFailure describeStartupFailure(const QString& packagePath, const QString& packageFailure,
+                                          const QStringList& missing);
+
+// The message box that tells a person the dashboard could not be built; OK, its default
+// button, closes it. Returns when the box is closed.
+void showStartupFailure(const VTLQStartupFailure& failure);

@@ -13,6 +13,8 @@
 #include <QLinearGradient>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QSplineSeries>
@@ -22,6 +24,15 @@ using namespace VTLQtLib;
 namespace {
 
 const QRgb kLabelColour = 0xFFA8C7D4;
+// The bars that scroll a window smaller than the dashboard, in the colours of the map's.
+const char* const kScrollerBarStyle =
+    "QScrollBar { background: #0b1d33; width: 8px; height: 8px; margin: 0; }"
+    "QScrollBar::handle { background: #23557f; border-radius: 3px; min-width: 32px; min-height: 32px; }"
+    "QScrollBar::handle:hover { background: #3585c0; }"
+    "QScrollBar::handle:pressed { background: #4fb2ec; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+const QRgb kScrollerCorner = 0xFF0B1D33;
 const QStringList kProvinces = {QStringLiteral("上海"), QStringLiteral("江苏"), QStringLiteral("浙江"),
                                 QStringLiteral("安徽"), QStringLiteral("福建")};
 const QList<qreal> kProvinceValues = {265.56, 218.25, 208.55, 197.14, 158.24};
@@ -80,11 +91,18 @@ void setTitle(QChart* chart, const QString& title, const QFont& font)
     chart->setTitleFont(font);
 }
 
+// What the window scrolls: the description's controls, laid out over its whole area.
+class DashboardContent : public QWidget {
+protected:
+    void resizeEvent(QResizeEvent*) override { applyLayoutToChildren(this); }
+};
+
 } // namespace
 
 VTLQtPanoptra::VTLQtPanoptra(QWidget* parent) : VTLQWindow(parent)
 {
     loadWindowDescription(this, QStringLiteral("MainFrame.json"));
+    scrollBeyondLeastSize();
     // The window is called what its caption bar says; assistive technology reads it there.
     if (IVTLQControlBase* title = controlOf(findChild<QWidget*>(QStringLiteral("title"))))
         setWindowTitle(title->impl()->caption());
@@ -131,6 +149,27 @@ T* VTLQtPanoptra::child(const char* name)
     if (!found)
         m_missing << QString::fromLatin1(name);
     return found;
+}
+
+void VTLQtPanoptra::scrollBeyondLeastSize()
+{
+    auto* content = new DashboardContent;
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        control->setParent(content);
+    content->setMinimumSize(minimumResizeSize());
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("dashboardScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidget(content);
+    for (QScrollBar* bar : {m_scroller->horizontalScrollBar(), m_scroller->verticalScrollBar()})
+        bar->setStyleSheet(QString::fromLatin1(kScrollerBarStyle));
+    auto* corner = new QWidget;
+    corner->setAutoFillBackground(true);
+    corner->setPalette(QPalette(QColor(kScrollerCorner)));
+    m_scroller->setCornerWidget(corner);
+    m_scroller->resize(size());
 }
 
 void VTLQtPanoptra::fillPieChart(const QFont& titleFont)
@@ -225,6 +264,7 @@ void VTLQtPanoptra::clickedEvent()
 void VTLQtPanoptra::resizeEvent(QResizeEvent* event)
 {
     VTLQWindow::resizeEvent(event);
+    m_scroller->resize(size());
     if (!m_cbkMax)
         return;
     if (isMaximized()) {

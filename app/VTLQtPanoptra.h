@@ -11,6 +11,7 @@
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 namespace VTLQtLib {
 class VTLQColumnChart;
 class VTLQPieChart;
@@ -18,7 +19,9 @@ class VTLQSvgView;
 } // namespace VTLQtLib
 
 // The dashboard: the window described by "MainFrame.json", its four charts filled with the
-// regional statistics, the map, the close button and the maximise check box.
+// regional statistics, the map, the close button and the maximise check box. A window smaller
+// than the description's least size (its "minW" and "minH", as on a small or highly scaled
+// screen) lays its controls out at that size and scrolls them, so that none covers another.
 class VTLQtPanoptra : public VTLQtLib::VTLQWindow {
     Q_OBJECT
 public:
@@ -38,6 +41,7 @@ protected:
 private:
     template <class T>
     T* child(const char* name);
+    void scrollBeyondLeastSize();
     void fillPieChart(const QFont& titleFont);
     void fillColumnChart(VTLQtLib::VTLQColumnChart* chart, const QString& title, const QBrush& brush, const QPen* pen,
                          const QFont& titleFont);
@@ -52,5 +56,6 @@ private:
     QPushButton* m_btnClose = nullptr;
     QCheckBox* m_cbkMax = nullptr;
     QRadioButton* m_radMenu1 = nullptr;
+    QScrollArea* m_scroller = nullptr;
     QStringList m_missing;
 };

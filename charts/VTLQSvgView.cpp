@@ -4,6 +4,7 @@
 
 #include <VTLQtLib/VTLQControlDefinitions.h>
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -42,14 +43,40 @@ VTLQSvgView::VTLQSvgView(QWidget* parent) : VTLQControl(parent)
 
 bool VTLQSvgView::loadSvg(const QString& path)
 {
-    return m_item->loadSvg(path);
+    const bool loaded = m_item->loadSvg(path);
+    if (loaded && m_fitted)
+        fitToView();
+    return loaded;
 }
 
 void VTLQSvgView::setScale(double scale)
 {
+    m_fitted = false;
+    applyScale(scale);
+}
+
+void VTLQSvgView::applyScale(double scale)
+{
     m_scale = scale;
     setTransform(QTransform::fromScale(scale, scale));
     emit scaleChanged(int(scale * 1000));
+}
+
+double VTLQSvgView::fittedScale() const
+{
+    const QSizeF document = m_item->boundingRect().size();
+    const QSize room = maximumViewportSize();
+    if (document.isEmpty() || room.isEmpty())
+        return kMinimumScale;
+    // A hair under the exact ratio, so that rounding never makes the bars appear.
+    const double fit = std::min(room.width() / document.width(), room.height() / document.height()) * (1 - 1e-9);
+    return std::max(std::min(fit, kMaximumScale), kMinimumScale);
+}
+
+void VTLQSvgView::fitToView()
+{
+    m_fitted = true;
+    applyScale(fittedScale());
 }
 
 void VTLQSvgView::wheelEvent(QWheelEvent* event)
@@ -59,11 +86,37 @@ void VTLQSvgView::wheelEvent(QWheelEvent* event)
     const QPoint angle = event->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     const double zoomed = delta > 0 ? m_scale * kZoomStep : m_scale / kZoomStep;
+    event->accept();
+    if (zoomed <= fittedScale()) {
+        fitToView();
+        return;
+    }
     const QPoint pointer = event->position().toPoint();
     const QPointF pointed = mapToScene(pointer);
-    setScale(std::max(std::min(zoomed, kMaximumScale), kMinimumScale));
+    setScale(std::min(zoomed, kMaximumScale));
     keepUnder(pointed, pointer);
+}
+
+void VTLQSvgView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    VTLQControl::mouseDoubleClickEvent(event);
+    fitToView();
+}
+
+void VTLQSvgView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Home || event->modifiers() != Qt::NoModifier)
+        return VTLQControl::keyPressEvent(event);
     event->accept();
+    fitToView();
+}
+
+void VTLQSvgView::resizeEvent(QResizeEvent* event)
+{
+    VTLQControl::resizeEvent(event);
+    // A view grown beyond the user's zoom shows the whole document again.
+    if (m_fitted || m_scale < fittedScale())
+        fitToView();
 }
 
 // The view anchors under the mouse by the last mouse move it saw, which it sees only once

@@ -443,8 +443,15 @@ QImage* VTLQResourceManager::image(const QString& name, int scale)
             m_withoutVariant.insert(key);
         return plain;
     }
-    if (!load(name, decoded))
+    if (!load(name, decoded)) {
+        // An entry that did not decode has been named already.
+        const char* bytes = nullptr;
+        int length = 0;
+        if (!name.isEmpty() && !fileData(name, bytes, length))
+            tellDecodeFailure(QStringLiteral("image \"%1\"").arg(name),
+                              QStringLiteral("found neither in package \"%1\" nor as a file").arg(m_packageName));
         return nullptr;
+    }
     if (decoded.isNull())
         return &m_undecodable;
     return remember(key, std::move(decoded));

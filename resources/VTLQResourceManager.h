@@ -91,7 +91,7 @@ public:
     QString baseDirectory() const { return m_baseDirectory; }
     QString packageName() const { return m_packageName; }
     // Called once per image entry or file that exists but cannot be decoded (an entry that
-    // cannot be decoded counts as missing).
+    // cannot be decoded counts as missing), and once per image that nothing provides.
     using DecodeFailureHandler = std::function<void(const QString& source, const QString& message)>;
 
     // The decoded image, cached by the name as requested; null when nothing provides it.

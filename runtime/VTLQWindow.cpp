@@ -37,6 +37,11 @@ void VTLQWindow::setMinimumResizeWidth(int width)
     m_impl->minWidth = width;
 }
 
+QSize VTLQWindow::minimumResizeSize() const
+{
+    return QSize(m_impl->minWidth, m_impl->minHeight);
+}
+
 void VTLQWindow::setOnlyDragCaption(bool only)
 {
     m_impl->onlyDragCaption = only;

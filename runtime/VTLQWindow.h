@@ -23,6 +23,8 @@ public:
     void setResizeEnabled(bool enabled);
     void setMinimumResizeHeight(int height);
     void setMinimumResizeWidth(int width);
+    // The least size a resize from the borders leaves.
+    QSize minimumResizeSize() const;
     void setOnlyDragCaption(bool only);
     // Height of the caption strip that drags and double-click maximises (40 by default).
     void setCaptionHeight(int height);

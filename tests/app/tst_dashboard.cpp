@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -104,6 +105,8 @@ private slots:
     void valueChangedWithoutChartIsHarmless();
     void radioButtonStartsChecked();
     void chartTextFallsBackToTheDashboardFont();
+    void smallerWindowScrollsTheLeastSize_data();
+    void smallerWindowScrollsTheLeastSize();
 
     void wheelZoomSteps_data();
     void wheelZoomSteps();
@@ -306,6 +309,42 @@ void DashboardTest::chartTextFallsBackToTheDashboardFont()
     QCOMPARE(pie->chart()->legend()->font().families().last(), dashboardFamily);
 }
 
+// The fixture's least size is 880 x 560: a smaller window lays the controls out at that size
+// and scrolls them; the close button at x 840 is reached by scrolling.
+void DashboardTest::smallerWindowScrollsTheLeastSize_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QSize>("laidOut");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("described size") << QSize(900, 600) << QSize(900, 600) << false;
+    QTest::newRow("least size") << QSize(880, 560) << QSize(880, 560) << false;
+    QTest::newRow("smaller both ways") << QSize(600, 400) << QSize(880, 560) << true;
+}
+
+void DashboardTest::smallerWindowScrollsTheLeastSize()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QSize, laidOut);
+    QFETCH(bool, scrolls);
+    window->setFixedSize(windowSize);
+    QCoreApplication::sendPostedEvents();
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("btnClose"));
+    QWidget* content = close->parentWidget();
+    QCOMPARE(content->size(), laidOut);
+    QCOMPARE(close->geometry(), QRect(840, 8, 40, 24));
+    auto* scroller = window->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    QScrollBar* horizontal = scroller->horizontalScrollBar();
+    QCOMPARE(horizontal->isVisible(), scrolls);
+    QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+    horizontal->setValue(horizontal->maximum());
+    const QRect shown(close->mapTo(window.get(), QPoint(0, 0)), close->size());
+    QVERIFY2(window->rect().contains(shown), qPrintable(QStringLiteral("the close button at %1, %2 of a window %3 wide")
+                                                            .arg(shown.x())
+                                                            .arg(shown.y())
+                                                            .arg(window->width())));
+}
+
 void DashboardTest::wheelZoomSteps_data()
 {
     QTest::addColumn<QList<int>>("deltas");
@@ -324,13 +363,17 @@ void DashboardTest::wheelZoomSteps()
     QFETCH(QList<int>, deltas);
     QFETCH(QList<int>, reported);
     auto* view = window->findChild<VTLQSvgView*>(QStringLiteral("svgview"));
+    // From the map's own size; it opens smaller, fitted to the view.
+    view->setScale(1.0);
     QSignalSpy spy(view, &VTLQSvgView::scaleChanged);
     for (int delta : deltas)
         sendWheel(view->viewport(), delta);
     QCOMPARE(spy.size(), deltas.size());
     if (reported.isEmpty()) {
-        QCOMPARE(spy.last().at(0).toInt(), 10);
-        QCOMPARE(view->currentScale(), VTLQSvgView::kMinimumScale);
+        // Zooming out ends at the whole map, fitted to the view.
+        QVERIFY(view->fittedScale() > 0.4 && view->fittedScale() < 0.869);
+        QCOMPARE(spy.last().at(0).toInt(), int(view->fittedScale() * 1000));
+        QCOMPARE(view->currentScale(), view->fittedScale());
         return;
     }
     for (int i = 0; i < reported.size(); ++i)

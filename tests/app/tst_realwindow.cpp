@@ -61,6 +61,7 @@ private slots:
     void dashboardRespondsToTheMouse();
     void missingPackageIsReported();
     void packageBesideTheProgramIsFound();
+    void captionStaysUncoveredAt150Percent();
 
 private:
     QProcessEnvironment xEnvironment() const;
@@ -95,9 +96,12 @@ void RealWindowTest::initTestCase()
     const int number = freeDisplay();
     QVERIFY(number > 0);
     display = QStringLiteral(":%1").arg(number);
-    xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // A screen of 96 dots per inch, 100 %; kept as set between clients, so that a test can
+    // give it the scale of a desktop's Xft.dpi.
+    xvfb.start(QStringLiteral("Xvfb"),
+               {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()), QStringLiteral("-dpi"),
+                QStringLiteral("96"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(xvfb.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)), 10000);
 
@@ -271,6 +275,50 @@ void RealWindowTest::packageBesideTheProgramIsFound()
     QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(window).size(), layoutModel->size(), 5000);
     program.kill();
     program.waitForFinished(20000);
+}
+
+// A desktop of 150 % (Xft.dpi 144) scales the window by 1.5, not 2: on 1920 x 1080 the window
+// is 1280 x 720 logical pixels, below the described least height, and its caption's tabs and
+// buttons keep apart; the close button, where the layout puts it, is reached and closes.
+void RealWindowTest::captionStaysUncoveredAt150Percent()
+{
+    const double scale = 1.5;
+    const QProcessEnvironment environment = xEnvironment();
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+         QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("Xft.dpi:\t144\n")},
+        environment);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(packageDir.path());
+    program.start(QStringLiteral(VTLQ_PANOPTRA), QStringList());
+    QVERIFY(program.waitForStarted());
+    const QString window = findWindow(program.processId());
+    QVERIFY2(!window.isEmpty(), "the dashboard window did not appear");
+    // The whole screen: 1280 x 720 logical pixels, not the 960 x 540 of a scale of 2.
+    QTRY_COMPARE_WITH_TIMEOUT(windowGeometry(window).size(), kScreen, 5000);
+    const QSize logical = kScreen / scale;
+
+    QTest::qWait(1000);
+    const QString shotPath = QDir::temp().filePath(QStringLiteral("panoptra-realwindow-150.png"));
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shotPath}, environment);
+    const char* const caption[] = {"logo",     "brand",    "radMenu1", "radMenu2",
+                                   "radMenu3", "radMenu4", "cbkMax",   "btnClose"};
+    QList<QRect> rects;
+    for (const char* name : caption) {
+        const QRect rect = rectOf(name, logical);
+        QVERIFY2(QRect(QPoint(0, 0), logical).contains(rect), name);
+        for (int i = 0; i < rects.size(); ++i)
+            QVERIFY2(!rects.at(i).intersects(rect), qPrintable(QStringLiteral("%1 covers %2").arg(caption[i], name)));
+        rects << rect;
+    }
+    const QPoint close = centreOf("btnClose", logical);
+    click(QPoint(qRound(close.x() * scale), qRound(close.y() * scale)));
+    const bool closed = program.waitForFinished(10000);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("RESOURCE_MANAGER")}, environment);
+    QVERIFY2(closed, "a click on the close button did not close the window");
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(RealWindowTest)

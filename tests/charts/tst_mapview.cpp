@@ -5,6 +5,7 @@
 #include "VTLQApplicationTypes.h"
 #include "VTLQLibrary.h"
 #include "VTLQScrollBar.h"
+#include "VTLQSvgItem.h"
 #include "VTLQSvgView.h"
 
 #include <QScrollBar>
@@ -39,12 +40,17 @@ const int kThickness = 6;
 // The map document's size at scale 1.
 const QSize kMapSize(595, 842);
 
+// How a test window's map starts: as it opens, or zoomed to the document's own size.
+enum class Start { Fitted, FullSize };
+
 // A shown top-level window holding one map view of `size`.
 struct MapWindow {
-    explicit MapWindow(const QSize& size)
+    explicit MapWindow(const QSize& size, Start start = Start::FullSize)
     {
         view = new VTLQSvgView(&top);
         view->loadElement(VTLQTest::jsonFromText(kSkinnedMapElement));
+        if (start == Start::FullSize)
+            view->setScale(1.0);
         view->loadSvg(mapDocumentPath());
         view->setGeometry(QRect(QPoint(0, 0), size));
         top.resize(size);
@@ -59,6 +65,35 @@ void sendWheel(QWidget* viewport, const QPoint& at, int delta)
     QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &event);
+}
+
+// Where the whole document lies in the view's viewport.
+QRectF shownDocument(const VTLQSvgView* view)
+{
+    return view->viewportTransform().mapRect(view->item()->boundingRect());
+}
+
+// The document lies whole in the viewport, centred, touching two opposite sides.
+void verifyFitted(const VTLQSvgView* view)
+{
+    // The scroll area shows or hides its bars once its posted layout request is handled.
+    QCoreApplication::sendPostedEvents();
+    const QRectF shown = shownDocument(view);
+    const QRectF room = view->viewport()->rect();
+    const QString where = QStringLiteral("(%1, %2, %3 x %4) in %5 x %6")
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(room.width())
+                              .arg(room.height());
+    for (const QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        QVERIFY2(!bar->isVisible() && bar->maximum() == 0, qPrintable(where));
+    QVERIFY2(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown), qPrintable(where));
+    QVERIFY2(shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1, qPrintable(where));
+    QVERIFY2(qAbs(shown.center().x() - room.center().x()) <= 1 && qAbs(shown.center().y() - room.center().y()) <= 1,
+             qPrintable(where));
+    QVERIFY(view->isFitted());
 }
 
 VTLQScrollBar* skinnedBar(QScrollBar* bar)
@@ -84,6 +119,13 @@ private slots:
     void zoomKeepsThePointUnderThePointer_data();
     void zoomKeepsThePointUnderThePointer();
     void dragPansByTheDrag();
+
+    void opensFitted_data();
+    void opensFitted();
+    void staysFittedThroughResizesUntilZoomed();
+    void zoomingOutStopsAtTheFittedSize();
+    void doubleClickOrHomeFitsAgain_data();
+    void doubleClickOrHomeFitsAgain();
 };
 
 void TestMapView::initTestCase()
@@ -266,6 +308,86 @@ void TestMapView::dragPansByTheDrag()
     QCOMPARE(window.view->horizontalScrollBar()->value(), horizontal + 30);
     QCOMPARE(window.view->verticalScrollBar()->value(), vertical - 45);
     QCOMPARE(window.view->mapToScene(to), grabbed);
+}
+
+void TestMapView::opensFitted_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small square") << QSize(300, 300);
+    QTest::newRow("the dashboard's card") << QSize(616, 726);
+    QTest::newRow("wide") << QSize(1200, 500);
+    QTest::newRow("larger than the document") << QSize(900, 1100);
+}
+
+void TestMapView::opensFitted()
+{
+    QFETCH(QSize, size);
+    MapWindow window(size, Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    verifyFitted(window.view);
+}
+
+void TestMapView::staysFittedThroughResizesUntilZoomed()
+{
+    MapWindow window(QSize(400, 300), Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    for (const QSize& size : {QSize(700, 900), QSize(1000, 600), QSize(250, 400)}) {
+        window.view->resize(size);
+        verifyFitted(window.view);
+    }
+    // Zoomed in, the view keeps the user's scale when it grows or shrinks a little.
+    sendWheel(window.view->viewport(), QPoint(100, 100), 120);
+    const double zoomed = window.view->currentScale();
+    window.view->resize(QSize(270, 410));
+    QCOMPARE(window.view->currentScale(), zoomed);
+    QVERIFY(!window.view->isFitted());
+    // Grown past the scale the user chose, it shows the whole map again.
+    window.view->resize(QSize(1200, 1600));
+    verifyFitted(window.view);
+}
+
+void TestMapView::zoomingOutStopsAtTheFittedSize()
+{
+    MapWindow window(QSize(616, 726), Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    const double fitted = window.view->currentScale();
+    QSignalSpy reported(window.view, &VTLQSvgView::scaleChanged);
+    for (int i = 0; i < 3; ++i)
+        sendWheel(window.view->viewport(), QPoint(500, 600), 120);
+    QVERIFY(!window.view->isFitted());
+    for (int i = 0; i < 40; ++i)
+        sendWheel(window.view->viewport(), QPoint(500, 600), -120);
+    QCOMPARE(window.view->currentScale(), fitted);
+    QCOMPARE(reported.last().first().toInt(), int(fitted * 1000));
+    verifyFitted(window.view);
+    // The wheel step and the upper bound are as before.
+    sendWheel(window.view->viewport(), QPoint(300, 300), 120);
+    QVERIFY(qFuzzyCompare(window.view->currentScale(), fitted * VTLQSvgView::kZoomStep));
+    for (int i = 0; i < 40; ++i)
+        sendWheel(window.view->viewport(), QPoint(300, 300), 120);
+    QCOMPARE(window.view->currentScale(), VTLQSvgView::kMaximumScale);
+}
+
+void TestMapView::doubleClickOrHomeFitsAgain_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("double click") << true;
+    QTest::newRow("Home") << false;
+}
+
+void TestMapView::doubleClickOrHomeFitsAgain()
+{
+    QFETCH(bool, doubleClick);
+    MapWindow window(QSize(616, 726), Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    for (int i = 0; i < 4; ++i)
+        sendWheel(window.view->viewport(), QPoint(100, 500), 120);
+    QVERIFY(window.view->horizontalScrollBar()->maximum() > 0 && window.view->verticalScrollBar()->maximum() > 0);
+    if (doubleClick)
+        QTest::mouseDClick(window.view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    else
+        QTest::keyClick(window.view, Qt::Key_Home);
+    verifyFitted(window.view);
 }
 
 QTEST_MAIN(TestMapView)

@@ -81,7 +81,8 @@ private slots:
     void controlImagesAtTwice_data();
     void controlImagesAtTwice();
     void cacheKeepsEachScale();
-    void undecodableImageIsToldOnce();
+    void unusableImageIsToldOnce_data();
+    void unusableImageIsToldOnce();
     void windowFitsIntoTheScreen_data();
     void windowFitsIntoTheScreen();
 
@@ -215,20 +216,33 @@ void TestHiDpi::cacheKeepsEachScale()
     QCOMPARE(resources.image(QStringLiteral("images/none.png"), 2), nullptr);
 }
 
-void TestHiDpi::undecodableImageIsToldOnce()
+void TestHiDpi::unusableImageIsToldOnce_data()
 {
+    const QString package = VTLQResourceManager::instance().packageName();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told"); // what the report starts with
+    QTest::newRow("undecodable") << "images/broken.png"
+                                 << QStringLiteral("package \"%1\", entry \"images/broken.png\": ").arg(package);
+    QTest::newRow("missing")
+        << "images/absent.png"
+        << QStringLiteral("image \"images/absent.png\": found neither in package \"%1\"").arg(package);
+}
+
+void TestHiDpi::unusableImageIsToldOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
     auto& resources = VTLQResourceManager::instance();
-    QStringList told;
-    resources.setDecodeFailureHandler(
-        [&told](const QString& source, const QString& message) { told << source + QStringLiteral(": ") + message; });
+    QStringList reports;
+    resources.setDecodeFailureHandler([&reports](const QString& source, const QString& message) {
+        reports << source + QStringLiteral(": ") + message;
+    });
     for (int scale : {1, 2, 1, 2})
-        QCOMPARE(resources.image(QStringLiteral("images/broken.png"), scale), nullptr);
+        QCOMPARE(resources.image(name, scale), nullptr);
     resources.setDecodeFailureHandler(nullptr);
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().startsWith(
-                 QStringLiteral("package \"%1\", entry \"images/broken.png\": ").arg(resources.packageName())),
-             qPrintable(told.first()));
-    QVERIFY2(told.first().size() > told.first().indexOf(QLatin1String(": ")) + 2, qPrintable(told.first()));
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().startsWith(told), qPrintable(reports.first()));
+    QVERIFY2(reports.first().size() > reports.first().indexOf(QLatin1String(": ")) + 2, qPrintable(reports.first()));
 }
 
 // The offscreen platform's screen is 800x600.

@@ -48,20 +48,35 @@ VIEW_LAT_N = 38.75
 SEA_INNER = "#0c2443"
 SEA_OUTER = "#050c18"
 GRATICULE = "#1d3a5c"
-GRID_LABEL = "#4f6f93"
+GRID_LABEL = "#7ea7cf"
 LAND_FILL = "#1c2b40"
 LAND_STROKE = "#3a5574"
 COAST_GLOW = "#27c6d9"
 FOCUS_STROKE = "#46e3ee"
 LABEL_CN = "#e9f7ff"
-LABEL_EN = "#8fd9e6"
+LABEL_EN = "#bfeef5"
 LABEL_CN_DIM = "#9db2c9"
-LABEL_EN_DIM = "#647d99"
-SEA_LABEL = "#3f6a96"
+LABEL_EN_DIM = "#8fb3d6"
+SEA_LABEL = "#7ea7cf"
 CAPITAL_RING = "#5ff0f5"
 CAPITAL_DOT = "#ffffff"
 CITY_DOT = "#ffc861"
 CITY_LABEL = "#cfe3f1"
+# Labels on the map stand on a thin opaque halo, so that borders, grid lines
+# and markers never run through them; the halo's colour is the markers' dark.
+# Its width is in pixels (a non-scaling stroke): Qt draws text strokes in a
+# coordinate system of its own, scaled by the font size, so that a width in
+# map units would come out a fraction as wide as other renderers draw it.
+HALO = "#0a1a2c"
+HALO_WIDTH = 4
+
+# Font sizes in map units. The dashboard shows the map fitted to its card at
+# about 0.86 of its size, where the smallest label is still 11 pixels high.
+SIZE_SMALL = 13
+SIZE_SEA = 16
+SIZE_NEAR = 16
+SIZE_FOCUS = 20
+SIZE_TITLE = 22
 
 # Provinces: adcode -> (English name, role, fill, label lon, label lat)
 # role "focus" = the five highlighted provinces, "near" = labelled
@@ -101,7 +116,7 @@ CAPITALS = {
     "310000": ("上海", 121.47, 31.23, None),
     "320000": ("南京", 118.80, 32.06, "w"),
     "330000": ("杭州", 120.16, 30.27, "w"),
-    "340000": ("合肥", 117.23, 31.82, "e"),
+    "340000": ("合肥", 117.23, 31.82, "w"),
     "350000": ("福州", 119.30, 26.08, "w"),
     "370000": ("济南", 117.00, 36.65, "e"),
     "410000": ("郑州", 113.63, 34.75, "e"),
@@ -110,21 +125,21 @@ CAPITALS = {
     "440000": ("广州", 113.26, 23.13, "w"),
     "710000": ("台北", 121.56, 25.04, "e"),
     "430000": ("长沙", 112.94, 28.23, "e"),
-    "130000": ("石家庄", 114.51, 38.04, "e"),
+    "130000": ("石家庄", 114.51, 38.04, "w"),
     "140000": ("太原", 112.55, 37.87, "e"),
 }
 
 # Further cities of the focus provinces and their neighbourhood, shown as
 # small markers: (Chinese, lon, lat, label side or None)
 CITIES = [
-    ("苏州", 120.62, 31.30, "s"),
+    ("苏州", 120.62, 31.30, None),
     ("无锡", 120.30, 31.57, None),
     ("常州", 119.97, 31.81, None),
-    ("南通", 120.89, 31.98, "e"),
+    ("南通", 120.89, 31.98, None),
     ("扬州", 119.41, 32.39, None),
     ("徐州", 117.28, 34.20, "e"),
     ("连云港", 119.22, 34.60, "e"),
-    ("盐城", 120.16, 33.35, "e"),
+    ("盐城", 120.16, 33.35, None),
     ("宁波", 121.55, 29.87, "e"),
     ("温州", 120.70, 28.00, "w"),
     ("绍兴", 120.58, 30.00, None),
@@ -153,11 +168,11 @@ CITIES = [
 
 # Sea and strait names: (Chinese, English, lon, lat, rotation degrees)
 SEAS = [
-    ("黄 海", "YELLOW SEA", 123.75, 36.3, 0),
+    ("黄 海", "YELLOW SEA", 122.95, 36.3, 0),
     ("东 海", "EAST CHINA SEA", 123.0, 28.35, 0),
-    ("台湾海峡", "TAIWAN STRAIT", 119.4, 24.15, -42),
+    ("台湾海峡", "TAIWAN STRAIT", 119.75, 23.85, -42),
     ("南 海", "SOUTH CHINA SEA", 112.55, 21.3, 0),
-    ("渤 海", "BOHAI SEA", 119.75, 38.35, 0),
+    ("渤 海", "BOHAI SEA", 119.9, 38.05, 0),
 ]
 
 
@@ -377,6 +392,14 @@ def text_el(x, y, content, size, fill, anchor="middle", weight=None,
     return "<text %s>%s</text>" % (" ".join(attrs), esc(content))
 
 
+def map_label(x, y, content, size, fill, anchor="middle", weight=None):
+    """A label on the map: its halo, then the text over it."""
+    halo = ('stroke="%s" stroke-width="%s" stroke-linejoin="round" '
+            'vector-effect="non-scaling-stroke"' % (HALO, HALO_WIDTH))
+    return (text_el(x, y, content, size, HALO, anchor, weight, halo) + "\n"
+            + text_el(x, y, content, size, fill, anchor, weight))
+
+
 # ---------------------------------------------------------------------------
 # Document
 
@@ -482,12 +505,14 @@ def build_svg(features, encoded, scale):
     lon = 112
     while lon <= VIEW_LON_E - 0.5:
         x, _ = project(lon, 30)
-        w(text_el(x + 2, 9, "%d°E" % lon, 6.5, GRID_LABEL, "start"))
+        w(map_label(x + 3, 14, "%d°E" % lon, SIZE_SMALL, GRID_LABEL,
+                    "start"))
         lon += 2
     lat = 22
     while lat <= VIEW_LAT_N - 0.5:
         _, y = project(120, lat)
-        w(text_el(PAGE_W - 3, y - 2, "%d°N" % lat, 6.5, GRID_LABEL, "end"))
+        w(map_label(PAGE_W - 4, y - 3, "%d°N" % lat, SIZE_SMALL, GRID_LABEL,
+                    "end"))
         lat += 2
     w('</g>')
 
@@ -500,10 +525,10 @@ def build_svg(features, encoded, scale):
             extra = 'transform="rotate(%d %s %s)"' % (rotation, fmt(x),
                                                        fmt(y))
         w('<g %s>' % extra if extra else '<g>')
-        size = 9 if rotation else 11
-        w(text_el(x, y, chinese, size, SEA_LABEL, "middle"))
-        w(text_el(x, y + size - 1, english, size * 0.55, SEA_LABEL,
-                  "middle"))
+        size = SIZE_SMALL if rotation else SIZE_SEA
+        w(map_label(x, y, chinese, size, SEA_LABEL, "middle"))
+        w(map_label(x, y + SIZE_SMALL + 1, english, SIZE_SMALL, SEA_LABEL,
+                    "middle"))
         w('</g>')
     w('</g>')
 
@@ -515,7 +540,7 @@ def build_svg(features, encoded, scale):
           'stroke="#2a1a00" stroke-width="0.4"/>' % (fmt(x), fmt(y),
                                                      CITY_DOT))
         if side:
-            w(city_label(x, y, chinese, side, 6.5, CITY_LABEL, 3.5))
+            w(city_label(x, y, chinese, side, SIZE_SMALL, CITY_LABEL, 3.5))
     w('</g>')
 
     # Capital markers
@@ -533,7 +558,7 @@ def build_svg(features, encoded, scale):
         w('<circle cx="%s" cy="%s" r="1.5" fill="%s"/>'
           % (fmt(x), fmt(y), CAPITAL_DOT))
         if side:
-            w(city_label(x, y, chinese, side, 7.5,
+            w(city_label(x, y, chinese, side, SIZE_SMALL,
                          LABEL_CN if focus else LABEL_CN_DIM, 6))
     w('</g>')
 
@@ -547,11 +572,14 @@ def build_svg(features, encoded, scale):
             lon, lat = SHANGHAI_LABEL
         x, y = project(lon, lat)
         if role == "focus":
-            w(text_el(x, y, chinese, 15, LABEL_CN, "middle", "bold"))
-            w(text_el(x, y + 10, english, 7, LABEL_EN, "middle"))
+            w(map_label(x, y, chinese, SIZE_FOCUS, LABEL_CN, "middle",
+                        "bold"))
+            w(map_label(x, y + SIZE_SMALL + 2, english, SIZE_SMALL, LABEL_EN,
+                        "middle"))
         else:
-            w(text_el(x, y, chinese, 12, LABEL_CN_DIM, "middle"))
-            w(text_el(x, y + 9, english, 6, LABEL_EN_DIM, "middle"))
+            w(map_label(x, y, chinese, SIZE_NEAR, LABEL_CN_DIM, "middle"))
+            w(map_label(x, y + SIZE_SMALL + 1, english, SIZE_SMALL,
+                        LABEL_EN_DIM, "middle"))
     w('</g>')
 
     draw_title(w)
@@ -564,12 +592,12 @@ def build_svg(features, encoded, scale):
 
 def city_label(x, y, text, side, size, fill, gap):
     if side == "e":
-        return text_el(x + gap, y + size * 0.35, text, size, fill, "start")
+        return map_label(x + gap, y + size * 0.35, text, size, fill, "start")
     if side == "w":
-        return text_el(x - gap, y + size * 0.35, text, size, fill, "end")
+        return map_label(x - gap, y + size * 0.35, text, size, fill, "end")
     if side == "n":
-        return text_el(x, y - gap, text, size, fill, "middle")
-    return text_el(x, y + gap + size * 0.8, text, size, fill, "middle")
+        return map_label(x, y - gap, text, size, fill, "middle")
+    return map_label(x, y + gap + size * 0.8, text, size, fill, "middle")
 
 
 def panel(w, x, y, width, height, opacity):
@@ -581,30 +609,32 @@ def panel(w, x, y, width, height, opacity):
 
 def draw_title(w):
     # In the Yellow Sea, below the Shandong peninsula.
-    x0, y0 = 436, 158
+    x0, y0 = 430, 150
     w('<g id="title">')
-    panel(w, x0, y0, 146, 54, "0.5")
-    w('<rect x="%s" y="%s" width="3" height="34" fill="%s"/>'
+    panel(w, x0, y0, 158, 62, "0.5")
+    w('<rect x="%s" y="%s" width="3" height="42" fill="%s"/>'
       % (x0 + 10, y0 + 10, FOCUS_STROKE))
-    w(text_el(x0 + 20, y0 + 27, "华东地区", 18, LABEL_CN, "start", "bold"))
-    w(text_el(x0 + 20, y0 + 41, "EAST CHINA REGION", 7, LABEL_EN, "start"))
+    w(text_el(x0 + 20, y0 + 31, "华东地区", SIZE_TITLE, LABEL_CN, "start",
+              "bold"))
+    w(text_el(x0 + 20, y0 + 50, "EAST CHINA", SIZE_SMALL, LABEL_EN,
+              "start"))
     w('</g>')
 
 
 def draw_legend(w):
     # Along the bottom edge, in the sea south of Guangdong.
-    x0, y0, width, height = 150, 796, 252, 40
+    x0, y0, width, height = 150, 790, 300, 48
     w('<g id="legend">')
     panel(w, x0, y0, width, height, "0.3")
     items = [
-        ("focus", "华东五省市", "Focus provinces"),
-        ("capital", "省会城市", "Provincial capital"),
-        ("land", "邻近省份", "Neighbouring provinces"),
-        ("city", "主要城市", "Major city"),
+        ("focus", "华东五省市", "Focus"),
+        ("capital", "省会城市", "Capital"),
+        ("land", "邻近省份", "Neighbour"),
+        ("city", "主要城市", "City"),
     ]
     for i, (kind, chinese, english) in enumerate(items):
-        ix = x0 + 16 + (i % 2) * 128
-        cy = y0 + 13 + (i // 2) * 15
+        ix = x0 + 16 + (i % 2) * 146
+        cy = y0 + 15 + (i // 2) * 19
         if kind == "focus":
             w('<rect x="%s" y="%s" width="14" height="8" fill="#11606f" '
               'stroke="%s" stroke-width="0.8"/>'
@@ -621,9 +651,9 @@ def draw_legend(w):
         else:
             w('<circle cx="%s" cy="%s" r="1.9" fill="%s"/>'
               % (fmt(ix), fmt(cy), CITY_DOT))
-        w(text_el(ix + 12, cy + 3, chinese, 7.5, LABEL_CN, "start"))
-        w(text_el(ix + 12 + len(chinese) * 7.5 + 4, cy + 2.5, english, 5.5,
-                  LABEL_EN_DIM, "start"))
+        w(text_el(ix + 12, cy + 4.5, chinese, SIZE_SMALL, LABEL_CN, "start"))
+        w(text_el(ix + 12 + len(chinese) * SIZE_SMALL + 4, cy + 4.5, english,
+                  SIZE_SMALL, LABEL_EN_DIM, "start"))
     w('</g>')
 
 
@@ -640,11 +670,10 @@ def draw_scale_and_north(w):
     w('<rect x="%s" y="%s" width="%s" height="3" fill="%s"/>'
       % (fmt(x0), y0, fmt(length / 2), LABEL_EN_DIM))
     for km in (0, 100, 200):
-        w(text_el(x0 + km * px_per_km, y0 - 3, str(km), 6, LABEL_EN_DIM,
-                  "middle"))
-    w(text_el(x0 + length + 4, y0 + 3.5, "km", 6, LABEL_EN_DIM, "start"))
-    w(text_el(x0 + length / 2, y0 + 12, "at 30°N", 5, LABEL_EN_DIM,
-              "middle"))
+        w(map_label(x0 + km * px_per_km, y0 - 4, str(km), SIZE_SMALL,
+                    LABEL_EN_DIM, "middle"))
+    w(map_label(x0 + length / 2, y0 + 16, "km at 30°N", SIZE_SMALL,
+                LABEL_EN_DIM, "middle"))
     w('</g>')
     # North arrow
     nx, ny = 566, 772
@@ -653,7 +682,7 @@ def draw_scale_and_north(w):
       % (nx, ny - 14, nx + 6, ny + 6, nx, ny + 2, FOCUS_STROKE))
     w('<path d="M%s %sL%s %sL%s %sZ" fill="%s"/>'
       % (nx, ny - 14, nx - 6, ny + 6, nx, ny + 2, "#1d6f7c"))
-    w(text_el(nx, ny - 17, "N", 8, LABEL_EN, "middle", "bold"))
+    w(map_label(nx, ny - 18, "N", SIZE_SMALL, LABEL_EN, "middle", "bold"))
     w('</g>')
 
 
@@ -700,7 +729,7 @@ def main(argv):
                                  "%.3f, %.3f" % (lon, lat))
 
     svg = build_svg(data["features"], encoded, scale)
-    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    os.makedirs(os.path.dirname(out_path) or ".", exist_ok=True)
     with open(out_path, "w", encoding="utf-8", newline="\n") as f:
         f.write(svg)
     license_path = os.path.join(os.path.dirname(out_path),
