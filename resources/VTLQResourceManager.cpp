@@ -402,7 +402,8 @@ QImage* VTLQResourceManager::remember(const ImageKey& key, QImage decoded)
         decoded = decoded.convertToFormat(fast);
     auto* image = new QImage(std::move(decoded));
     // Never more than the whole cache: an image the cache would not take could not be answered.
-    m_images.insert(key, image, std::min(cacheCost(*image), m_images.maxCost()));
+    using Cost = decltype(m_images.maxCost()); // int in Qt 5, qsizetype in Qt 6
+    m_images.insert(key, image, std::min<Cost>(cacheCost(*image), m_images.maxCost()));
     return image;
 }
 
