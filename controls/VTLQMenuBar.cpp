@@ -5,12 +5,45 @@
 #include "VTLQPainting.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace VTLQtLib {
 
 template class VTLQControl<QMenuBar, VTLQMenuBarImpl>;
 
-VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts) {}
+VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQPartStates::HoverKeptOffParts)
+{
+    menuBackground.draw = false;
+}
+
+VTLQStyleSlotTable VTLQMenuBarImpl::styleSlots()
+{
+    return {VTLQStyleSlot::single(0, menuBackground), VTLQStyleSlot::single(1, menuText)};
+}
+
+void VTLQMenuBarImpl::elementRead()
+{
+    followActions();
+}
+
+// Disabled entries keep the toolkit's dimmed text.
+void VTLQMenuBarImpl::styleMenu(QMenu* menu) const
+{
+    if (!menuBackground.draw && !menuText.colour.isValid())
+        return;
+    QPalette palette = menu->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            if (menuBackground.draw)
+                palette.setColor(group, role, menuBackground.fillColour);
+        }
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            if (menuText.colour.isValid())
+                palette.setColor(group, role, menuText.colour);
+        }
+    }
+    menu->setPalette(palette);
+}
 
 QRect VTLQMenuBarImpl::entryRect(int index) const
 {
@@ -21,6 +54,10 @@ QRect VTLQMenuBarImpl::entryRect(int index) const
 void VTLQMenuBarImpl::followActions()
 {
     parts.setPartCount(owner()->actions().size(), [this](int index) { return entryRect(index); });
+    for (QAction* action : owner()->actions()) {
+        if (QMenu* menu = action->menu())
+            styleMenu(menu);
+    }
 }
 
 // Nothing is painted between the entries.

@@ -9,12 +9,24 @@
 
 namespace VTLQtLib {
 
-// The toolkit's spin box as it is: no skin, no keys beyond the common ones.
-class VTLQTLIB_EXPORT VTLQSpinBoxImpl : public VTLQControlBaseImpl {
+// The toolkit's spin box, no keys beyond the common ones. Two optional styles cover its step
+// buttons for skins where the toolkit's do not fit: slot 1 paints both buttons, slot 2 gives
+// the colour of their arrows; without them the toolkit's buttons show as they are.
+class VTLQTLIB_EXPORT VTLQSpinBoxImpl : public VTLQControlImpl<QSpinBox> {
 public:
-    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::Toolkit;
+    static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::ToolkitThenSkin;
 
-    using VTLQControlBaseImpl::VTLQControlBaseImpl;
+    explicit VTLQSpinBoxImpl(QWidget* owner);
+
+    VTLQStyleSlotTable styleSlots() override;
+    void draw(QPainter* painter, const QRect& rect) override;
+
+    VTLQImageStyle buttonStyle;
+    VTLQFontStyle arrowStyle;
+
+private:
+    // The step button `part` (up or down) and whether it can step now.
+    void drawButton(QPainter* painter, int part, bool enabled, Qt::ArrowType arrow) const;
 };
 
 class VTLQTLIB_EXPORT VTLQSpinBox : public VTLQControl<QSpinBox, VTLQSpinBoxImpl> {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTextOption>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -246,6 +247,20 @@ QSize logicalSize(const QImage& image)
 {
     const int ratio = qRound(image.devicePixelRatio());
     return ratio > 1 ? image.size() / ratio : image.size();
+}
+
+void drawArrowMark(QPainter* painter, const QPointF& centre, qreal half, Qt::ArrowType direction, const QColor& colour)
+{
+    // Quarter turns from the right-pointing mark, by arrow type (none, up, down, left, right).
+    static constexpr int kQuarterTurns[] = {0, 3, 1, 2, 0};
+    const QPolygonF right({QPointF(-half / 2, -half), QPointF(-half / 2, half), QPointF(half, 0)});
+    const QTransform turn = QTransform().translate(centre.x(), centre.y()).rotate(90.0 * kQuarterTurns[direction]);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(turn.map(right));
+    painter->restore();
 }
 
 void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement, const QRect& rect)

@@ -4,8 +4,10 @@
 
 #include "VTLQStyles.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QPainter;
 class QFont;
@@ -18,6 +20,10 @@ namespace VTLQtLib {
 VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
 VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width,
                                     int height);
+// A filled, antialiased triangle pointing `direction` (an arrow type other than NoArrow), its
+// tip `half` from `centre` and its base `half` / 2 behind it, for marks the toolkit would draw.
+VTLQTLIB_EXPORT void drawArrowMark(QPainter* painter, const QPointF& centre, qreal half, Qt::ArrowType direction,
+                                   const QColor& colour);
 VTLQTLIB_EXPORT void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlacement& placement,
                               const QRect& rect);
 // The image `name` for the painter's device: its @3x or @2x variant where the device's pixel

@@ -55,7 +55,14 @@ enum class VTLQPaintMode {
     Skin,            // the Impl's draw alone
     Toolkit,         // the Qt base class alone
     SkinThenToolkit, // the skin, then the Qt base class over it
+    ToolkitThenSkin, // the Qt base class, then the skin over it: marks on parts the toolkit draws
 };
+
+// Whether the skin of a control painting in `mode` lies under the Qt base class's painting.
+constexpr bool skinPaintsUnder(VTLQPaintMode mode)
+{
+    return mode == VTLQPaintMode::Skin || mode == VTLQPaintMode::SkinThenToolkit;
+}
 
 // Where the skin of a control over a scroll area paints.
 enum class VTLQPaintTarget {
@@ -70,7 +77,7 @@ enum class VTLQPaintTarget {
 // - kSuppressedQtEvents: the events whose Qt handler does not run;
 // - kImplHandlesFirst: the Impl sees a forwarded event before the Qt handler does;
 // - kImplMayTakeKeyPress: takeKeyPress sees every key press first, and one it takes goes no further;
-// - kPaintMode: skin, toolkit, or skin then toolkit;
+// - kPaintMode: skin, toolkit, skin then toolkit, or toolkit then skin;
 // - kPaintTarget: where the skin of a scroll area paints, its viewport or its frame;
 // - kShowsDisabledLook: false for controls that never enter the Disabled state;
 // - kAccessibleRole: the role assistive technology hears, where Qt's interface does not fit.

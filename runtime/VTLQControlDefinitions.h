@@ -115,7 +115,7 @@ bool VTLQControl<QtBase, Impl>::event(QEvent* event)
 {
     static_assert(Impl::kPaintTarget == VTLQPaintTarget::Viewport || std::is_base_of_v<QAbstractScrollArea, QtBase>,
                   "a frame paint target needs a scroll area");
-    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Frame && Impl::kPaintMode != VTLQPaintMode::Toolkit) {
+    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Frame && skinPaintsUnder(Impl::kPaintMode)) {
         if (event->type() == QEvent::Paint)
             paintSkinOn(this, static_cast<QPaintEvent*>(event));
     }
@@ -125,10 +125,12 @@ bool VTLQControl<QtBase, Impl>::event(QEvent* event)
 template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::paintEvent(QPaintEvent* event)
 {
-    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Viewport && Impl::kPaintMode != VTLQPaintMode::Toolkit)
+    if constexpr (Impl::kPaintTarget == VTLQPaintTarget::Viewport && skinPaintsUnder(Impl::kPaintMode))
         paintSkinOn(paintTarget(), event);
     if constexpr (Impl::kPaintMode != VTLQPaintMode::Skin)
         QtBase::paintEvent(event);
+    if constexpr (Impl::kPaintMode == VTLQPaintMode::ToolkitThenSkin)
+        paintSkinOn(paintTarget(), event);
     if (m_impl->keyboardFocus && this->hasFocus())
         m_impl->paintFocusOutline(paintTarget());
 }

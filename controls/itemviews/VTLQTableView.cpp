@@ -11,6 +11,9 @@
 #include "VTLQTableHeader_p.h"
 #include "VTLQTableViewItemDelegate_p.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace VTLQtLib {
 
 template class VTLQControl<QTableView, VTLQTableViewImpl>;
@@ -35,6 +38,7 @@ VTLQStyleSlotTable VTLQTableViewImpl::styleSlots()
     VTLQStyleSlotTable table = VTLQItemViewImpl::styleSlots();
     table.push_back(VTLQStyleSlot::group(10, headerStyles));
     table.push_back(VTLQStyleSlot::group(14, headerFontStyles));
+    table.push_back(VTLQStyleSlot::single(18, markStyle));
     return table;
 }
 
@@ -94,7 +98,23 @@ int VTLQTableViewImpl::textLeft(const QRect& section) const
 void VTLQTableViewImpl::drawCheck(QPainter* painter, const QRect& section, bool checked) const
 {
     checkBox->setChecked(checked);
-    checkBox->d()->draw(painter, checkRect(section));
+    const QRect area = checkRect(section);
+    if (!markStyle.colour.isValid()) {
+        checkBox->d()->draw(painter, area);
+        return;
+    }
+    // The mark alone at the device's resolution, then the colour wherever it covers.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage mark(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    mark.setDevicePixelRatio(ratio);
+    mark.fill(Qt::transparent);
+    QPainter markPainter(&mark);
+    const QRect markArea(QPoint(), area.size());
+    checkBox->d()->draw(&markPainter, markArea);
+    markPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    markPainter.fillRect(markArea, markStyle.colour);
+    markPainter.end();
+    painter->drawImage(area.topLeft(), mark);
 }
 
 void VTLQTableViewImpl::hoverRowOf(const QModelIndex& index)

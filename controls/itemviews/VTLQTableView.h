@@ -36,6 +36,9 @@ public:
 
     std::array<VTLQImageStyle, 4> headerStyles;
     std::array<VTLQFontStyle, 4> headerFontStyles;
+    // Slot 18: the colour the check marks are drawn in, for marks that do not show on the rows;
+    // without it they keep their images' colours.
+    VTLQFontStyle markStyle;
     int hoverRow = -1;
     QPersistentModelIndex hoverIndex;
     VTLQCheckBox* checkBox;

@@ -9,7 +9,6 @@
 #include "VTLQPainting.h"
 
 #include <QHeaderView>
-#include <QPainter>
 
 namespace VTLQtLib {
 
@@ -68,18 +67,7 @@ void VTLQTreeView::drawBranches(QPainter* painter, const QRect& rect, const QMod
     if (!model()->hasChildren(index))
         return;
     const QPointF centre = QRectF(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height()).center();
-    const qreal half = indentation() / 5.0;
-    const QPolygonF mark = isExpanded(index)
-                               ? QPolygonF({centre + QPointF(-half, -half / 2), centre + QPointF(half, -half / 2),
-                                            centre + QPointF(0, half)})
-                               : QPolygonF({centre + QPointF(-half / 2, -half), centre + QPointF(-half / 2, half),
-                                            centre + QPointF(half, 0)});
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    painter->drawPolygon(mark);
-    painter->restore();
+    drawArrowMark(painter, centre, indentation() / 5.0, isExpanded(index) ? Qt::DownArrow : Qt::RightArrow, colour);
 }
 
 } // namespace VTLQtLib

@@ -1,6 +1,7 @@
 // Designer-mode sample series: the charts are empty until designer mode is on, and then fill
 // themselves once their element is built. Designer mode never turns off again, so the empty
-// case runs first. Charts answer no keys, so Tab passes them by.
+// case runs first. Charts answer no keys, so Tab passes them by; assistive technology hears
+// them by their titles.
 #include "VTLQTestSupport.h"
 
 #include "VTLQApplicationTypes.h"
@@ -10,6 +11,7 @@
 #include "VTLQPieChart.h"
 #include "VTLQWindow.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -58,6 +60,7 @@ private slots:
     void initTestCase();
     void emptyOutsideDesignerMode();
     void tabPassesTheCharts();
+    void chartsAreNamedByTheirTitles();
     void samplesInDesignerMode();
 };
 
@@ -92,6 +95,26 @@ void TestChartSamples::tabPassesTheCharts()
     QCOMPARE(QApplication::focusWidget(), first);
     QTest::keyClick(first, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), last);
+}
+
+// The name is the title as it is when asked: a title set or changed after the element was
+// read is heard; an untitled chart falls back to its tooltip.
+void TestChartSamples::chartsAreNamedByTheirTitles()
+{
+    ChartWindow w;
+    QAccessibleInterface* pie = QAccessible::queryAccessibleInterface(w.pie());
+    QAccessibleInterface* columns = QAccessible::queryAccessibleInterface(w.columns());
+    QVERIFY(pie && columns);
+    QCOMPARE(int(pie->role()), int(QAccessible::Chart));
+    QCOMPARE(int(columns->role()), int(QAccessible::Chart));
+    w.columns()->setToolTip(QStringLiteral("Investment"));
+    QCOMPARE(columns->text(QAccessible::Name), QStringLiteral("Investment"));
+    w.pie()->chart()->setTitle(QStringLiteral("Output by sector"));
+    w.columns()->chart()->setTitle(QStringLiteral("Investment by month"));
+    QCOMPARE(pie->text(QAccessible::Name), QStringLiteral("Output by sector"));
+    QCOMPARE(columns->text(QAccessible::Name), QStringLiteral("Investment by month"));
+    w.pie()->chart()->setTitle(QStringLiteral("Output"));
+    QCOMPARE(pie->text(QAccessible::Name), QStringLiteral("Output"));
 }
 
 void TestChartSamples::samplesInDesignerMode()

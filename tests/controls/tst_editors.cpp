@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -69,6 +71,17 @@ protected:
     }
 };
 
+// Where `spin`'s style puts its step button `part`.
+QRect spinButton(QSpinBox* spin, QStyle::SubControl part)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+}
+
+const char kSpinButtons[] = R"({"style": [["edNormal", 0, 1], ["edFocusedText", 0, 2]]})";
+
 } // namespace
 
 class TestEditors : public QObject {
@@ -93,6 +106,10 @@ private slots:
     void textEditBarsFromScrollBarChildren_data();
     void textEditBarsFromScrollBarChildren();
     void spinBoxKeepsTheToolkitsDefaults();
+    void spinBoxWithoutButtonStylesLooksAsTheToolkits();
+    void spinBoxButtonsTakeTheirStyles_data();
+    void spinBoxButtonsTakeTheirStyles();
+    void spinBoxArrowFollowsTheValueOnScreen();
     void textEditTabLeavesCtrlTabTypes();
 };
 
@@ -458,6 +475,77 @@ void TestEditors::spinBoxKeepsTheToolkitsDefaults()
         // No skin: the toolkit paints it, not in the style named.
         QVERIFY(!VTLQTest::containsColour(VTLQTest::grab(spin), kNormal, spin->rect()));
     }
+}
+
+// A description that names no button styles, or only styles of slots the spin box does not
+// read, shows the toolkit's spin box pixel for pixel.
+void TestEditors::spinBoxWithoutButtonStylesLooksAsTheToolkits()
+{
+    // Shown, so that both have laid out their text fields, and without focus, so that neither
+    // shows a text cursor.
+    QSpinBox plain;
+    plain.resize(200, 60);
+    plain.setFocusPolicy(Qt::NoFocus);
+    QVERIFY(VTLQTest::showOnScreen(&plain));
+    for (const char* element : {"{}", R"({"style": [["edNormal", 0, 0]]})"}) {
+        const auto widget = create("qtspinbox", element);
+        widget->setFocusPolicy(Qt::NoFocus);
+        QVERIFY(VTLQTest::showOnScreen(widget.get()));
+        QCOMPARE(VTLQTest::grab(widget.get()), VTLQTest::grab(&plain));
+    }
+}
+
+// Slot 1 covers both step buttons, slot 2 colours their arrows; an arrow that cannot step
+// (at the limit, without wrapping, or read-only) is dimmed.
+void TestEditors::spinBoxButtonsTakeTheirStyles_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("wrapping");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("upLive");
+    QTest::addColumn<bool>("downLive");
+    QTest::newRow("at the minimum") << 0 << false << false << true << false;
+    QTest::newRow("between") << 50 << false << false << true << true;
+    QTest::newRow("at the maximum") << 99 << false << false << false << true;
+    QTest::newRow("at the minimum, wrapping") << 0 << true << false << true << true;
+    QTest::newRow("read-only") << 50 << false << true << false << false;
+}
+
+void TestEditors::spinBoxButtonsTakeTheirStyles()
+{
+    QFETCH(int, value);
+    QFETCH(bool, wrapping);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, upLive);
+    QFETCH(bool, downLive);
+    const auto widget = create("qtspinbox", kSpinButtons);
+    auto* spin = static_cast<QSpinBox*>(widget.get());
+    spin->setValue(value);
+    spin->setWrapping(wrapping);
+    spin->setReadOnly(readOnly);
+    const QImage image = VTLQTest::grab(spin);
+    const QRect up = spinButton(spin, QStyle::SC_SpinBoxUp);
+    const QRect down = spinButton(spin, QStyle::SC_SpinBoxDown);
+    QVERIFY(VTLQTest::containsColour(image, kNormal, up));
+    QVERIFY(VTLQTest::containsColour(image, kNormal, down));
+    QCOMPARE(VTLQTest::containsColour(image, kFocusedText, up), upLive);
+    QCOMPARE(VTLQTest::containsColour(image, kFocusedText, down), downLive);
+}
+
+// The arrows are painted over the toolkit's repaint: stepping off the minimum lights the
+// down arrow on the screen.
+void TestEditors::spinBoxArrowFollowsTheValueOnScreen()
+{
+    const auto widget = create("qtspinbox", kSpinButtons);
+    auto* spin = static_cast<QSpinBox*>(widget.get());
+    QVERIFY(VTLQTest::showOnScreen(spin));
+    const QRect down = spinButton(spin, QStyle::SC_SpinBoxDown);
+    QVERIFY(!VTLQTest::containsColour(VTLQTest::screenGrab(spin), kFocusedText, down));
+    spin->activateWindow();
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(spin->value(), 1);
+    QVERIFY(VTLQTest::containsColour(VTLQTest::screenGrab(spin), kFocusedText, down));
 }
 
 // Tab and Shift+Tab leave the text edit; Ctrl+Tab types the tab character instead.

@@ -61,6 +61,30 @@ QRect bounds(VTLQMenuBar* bar, const QColor& colour)
     return VTLQTest::colourBounds(VTLQTest::grabOwnPainting(bar), colour);
 }
 
+const QColor kMenuBackground(0x20, 0x30, 0x40);
+const QColor kMenuText(0x80, 0xff, 0x80);
+
+// A "File" menu with "Quit", added to a bar described by `element` before or after the bar
+// reads it.
+std::unique_ptr<VTLQMenuBar> describedBarWithMenu(const char* element, bool menuFirst)
+{
+    auto bar = std::make_unique<VTLQMenuBar>();
+    auto addMenu = [&bar] { bar->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Quit")); };
+    if (menuFirst)
+        addMenu();
+    bar->loadElement(VTLQTest::jsonFromText(element));
+    if (!menuFirst)
+        addMenu();
+    return bar;
+}
+
+QImage menuOf(VTLQMenuBar* bar)
+{
+    QMenu* menu = bar->actions().at(0)->menu();
+    menu->adjustSize();
+    return VTLQTest::grab(menu);
+}
+
 void move(QWidget* widget, const QPoint& at)
 {
     VTLQTest::sendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
@@ -79,11 +103,17 @@ private slots:
     void entriesFollowTheActions();
     void pressedLookFollowsTheHeldButton();
     void menusStillOpen();
+    void menusTakeTheDescribedColours_data();
+    void menusTakeTheDescribedColours();
+    void menusWithoutColoursLookAsTheToolkits();
 };
 
 void TestMenuBar::initTestCase()
 {
     initializeLibrary();
+    VTLQTest::addStyles(R"([
+        {"name": "mbMenu", "type": 1, "drawImg": false, "clr": "ff203040"},
+        {"name": "mbMenuText", "type": 2, "clr": "ff80ff80", "size": 14}])");
 }
 
 // Without styles every entry is a white fill with its text in the default font, and nothing
@@ -194,6 +224,36 @@ void TestMenuBar::menusStillOpen()
     QTest::mouseClick(bar.get(), Qt::LeftButton, Qt::NoModifier, entry(bar.get(), 0).center());
     QTRY_VERIFY(file->isVisible());
     file->close();
+}
+
+// Slot 0 gives the drop-down menus their background, slot 1 their text colour, whether a
+// menu came before the description was read or after.
+void TestMenuBar::menusTakeTheDescribedColours_data()
+{
+    QTest::addColumn<bool>("menuFirst");
+    QTest::newRow("menu added after reading") << false;
+    QTest::newRow("menu added before reading") << true;
+}
+
+void TestMenuBar::menusTakeTheDescribedColours()
+{
+    QFETCH(bool, menuFirst);
+    const auto bar = describedBarWithMenu(R"({"style": [["mbMenu", 0, 0], ["mbMenuText", 0, 1]]})", menuFirst);
+    const QImage menu = menuOf(bar.get());
+    // The toolkit's style lightens the background a little.
+    const QRect margin(menu.width() - 6, 4, 4, menu.height() - 8);
+    QVERIFY(VTLQTest::containsColour(menu, kMenuBackground, margin, 8));
+    QVERIFY(!VTLQTest::containsColour(menu, kMenuText, margin, 8));
+    QVERIFY(VTLQTest::containsColour(menu, kMenuText, menu.rect(), 8));
+}
+
+void TestMenuBar::menusWithoutColoursLookAsTheToolkits()
+{
+    QMenu plain;
+    plain.addAction(QStringLiteral("Quit"));
+    plain.adjustSize();
+    const auto bar = describedBarWithMenu("{}", false);
+    QCOMPARE(menuOf(bar.get()), VTLQTest::grab(&plain));
 }
 
 QTEST_MAIN(TestMenuBar)

@@ -10,6 +10,7 @@
 #include "VTLQLibrary.h"
 #include "VTLQWindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -62,6 +63,17 @@ bool showsSomething(const QImage& image, const QRect& area, const QColor& backgr
     return false;
 }
 
+// The gallery's controls built in `window`, as a program builds them; false when the file
+// cannot be read.
+bool buildGallery(QWidget* window)
+{
+    QFile file(QDir(kGallery).filePath(QStringLiteral("Gallery.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    VTLQtLib::buildElements(VTLQTest::jsonFromText(file.readAll().constData()), window);
+    return true;
+}
+
 QSet<QString> typeNamesBelow(QWidget* window)
 {
     QSet<QString> names;
@@ -82,6 +94,8 @@ private slots:
     void checksClean();
     void renderShowsEveryNamedControl();
     void statesSheetHasARowPerNamedControl();
+    void panelsAndChartsAreNamed_data();
+    void panelsAndChartsAreNamed();
 
 private:
     QVector<ListedControl> m_controls;
@@ -115,10 +129,8 @@ void TestGallery::everyRegisteredType()
         QVERIFY(created.control);
         registered << created.control->typeName();
     }
-    QFile file(QDir(kGallery).filePath(QStringLiteral("Gallery.json")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
     VTLQtLib::VTLQWindow window;
-    VTLQtLib::buildElements(VTLQTest::jsonFromText(file.readAll().constData()), &window);
+    QVERIFY(buildGallery(&window));
     QStringList missing = (registered - typeNamesBelow(&window)).values();
     missing.sort();
     QCOMPARE(missing, QStringList());
@@ -155,6 +167,42 @@ void TestGallery::statesSheetHasARowPerNamedControl()
         QVERIFY2(showsSomething(m_sheet, normal, kSheetBackground), qPrintable(fields.at(0)));
         QCOMPARE(showsSomething(m_sheet, toggled, kSheetBackground), kToggles.contains(fields.at(0)));
     }
+}
+
+// What assistive technology hears of the controls that show no text of their own: the
+// tooltips the gallery gives them.
+void TestGallery::panelsAndChartsAreNamed_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    const struct {
+        const char* objectName;
+        const char* name;
+        QAccessible::Role role;
+    } controls[] = {
+        {"progressBar", "progress", QAccessible::ProgressBar}, {"scrollView", "scroll view", QAccessible::Client},
+        {"splitter", "splitter", QAccessible::Splitter},       {"pieChart", "pie chart", QAccessible::Chart},
+        {"columnChart", "column chart", QAccessible::Chart},   {"map", "map", QAccessible::Graphic},
+    };
+    for (const auto& control : controls)
+        QTest::newRow(control.objectName)
+            << QString::fromLatin1(control.objectName) << QString::fromLatin1(control.name) << int(control.role);
+}
+
+void TestGallery::panelsAndChartsAreNamed()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    VTLQtLib::VTLQWindow window;
+    QVERIFY(buildGallery(&window));
+    auto* control = window.findChild<QWidget*>(objectName);
+    QVERIFY(control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(int(accessible->role()), role);
 }
 
 QTEST_MAIN(TestGallery)

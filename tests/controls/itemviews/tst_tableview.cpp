@@ -63,13 +63,23 @@ struct TableWindow {
     bool checked(int row) const { return model.index(row, 0).data(Qt::CheckStateRole).toBool(); }
 };
 
-// `mark` as it shows over `background`, left in a `height`-high check area and centred across it.
-QImage markOver(const char* mark, const QColor& background)
+const QColor kLightRow(255, 255, 255);
+const QColor kDarkMark(0x20, 0x20, 0x20);
+
+// `mark` as it shows over `background`, in `colour` wherever it covers when one is given.
+QImage markOver(const char* mark, const QColor& background, const QColor& colour = QColor())
 {
+    QImage shape = *VTLQResourceManager::instance().image(QLatin1String(mark));
+    if (colour.isValid()) {
+        shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shape.rect(), colour);
+    }
     QImage expected(16, 16, QImage::Format_ARGB32);
     expected.fill(background);
     QPainter painter(&expected);
-    painter.drawImage(0, 0, *VTLQResourceManager::instance().image(QLatin1String(mark)));
+    painter.drawImage(0, 0, shape);
     return expected;
 }
 
@@ -88,6 +98,8 @@ private slots:
     void checkColumnTogglesOnTheMarkOnly();
     void checkImageSetsTheCheckArea();
     void headerMarkFlipsOnlyItself();
+    void marksTakeTheMarkColour_data();
+    void marksTakeTheMarkColour();
     void rowHoverFollowsThePointer();
     void rowHoverEndsOverTheHeader();
     void tabLeavesTheTable();
@@ -111,7 +123,9 @@ void TestTableView::initTestCase()
         {"name": "tvCellHover", "type": 1, "drawImg": false, "clr": "ff00c800"},
         {"name": "tvCellSelected", "type": 1, "drawImg": false, "clr": "ff0000c8"},
         {"name": "tvHeader", "type": 1, "drawImg": false, "clr": "ff5a5a5a"},
-        {"name": "tvText", "type": 2, "size": 12, "clr": "ff000000", "hor": 0}])");
+        {"name": "tvText", "type": 2, "size": 12, "clr": "ff000000", "hor": 0},
+        {"name": "tvLight", "type": 1, "drawImg": false, "clr": "ffffffff"},
+        {"name": "tvMark", "type": 2, "clr": "ff202020"}])");
 }
 
 void TestTableView::checkColumnTogglesOnTheMarkOnly()
@@ -157,6 +171,29 @@ void TestTableView::headerMarkFlipsOnlyItself()
     QCOMPARE(markIn(VTLQTest::grab(header), section), markOver("IDB_CHECKED", kHeader));
     for (int row = 0; row < w.model.rowCount(); ++row)
         QVERIFY(!w.checked(row));
+}
+
+// The built-in marks are light grey, 1.6:1 on a white row; slot 18 draws them in its colour,
+// in the cells and the header.
+void TestTableView::marksTakeTheMarkColour_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("unchecked") << false << QByteArray("IDB_UNCHECK");
+    QTest::newRow("checked") << true << QByteArray("IDB_CHECKED");
+}
+
+void TestTableView::marksTakeTheMarkColour()
+{
+    QFETCH(bool, checked);
+    QFETCH(QByteArray, mark);
+    TableWindow w(
+        tableElement(R"({"checkstyle": true})", R"([["tvLight", 0, 2], ["tvLight", 0, 10], ["tvMark", 0, 18]])"));
+    w.model.item(1, 0)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(markIn(w.picture(), w.cell(1, 0)), markOver(mark, kLightRow, kDarkMark));
+    QHeaderView* header = w.table->horizontalHeader();
+    const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height());
+    QCOMPARE(markIn(VTLQTest::grab(header), section), markOver("IDB_UNCHECK", kLightRow, kDarkMark));
 }
 
 void TestTableView::rowHoverFollowsThePointer()
