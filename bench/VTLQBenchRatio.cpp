@@ -21,6 +21,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         Times& times = m_times[run.run_name.function_name];
         times.cpu.push_back(run.cpu_accumulated_time / double(run.iterations));
         times.real.push_back(run.real_accumulated_time / double(run.iterations));
+        for (const auto& counter : run.counters)
+            times.counters[counter.first].push_back(counter.second.value);
     }
     if (!shown.empty())
         ConsoleReporter::ReportRuns(shown);
@@ -34,6 +36,19 @@ std::vector<double> RatioReporter::repetitionTimes(const std::string& name, Cloc
     std::vector<double> times = clock == Clock::Cpu ? found->second.cpu : found->second.real;
     std::sort(times.begin(), times.end());
     return times;
+}
+
+std::vector<double> RatioReporter::repetitionCounters(const std::string& name, const std::string& counter) const
+{
+    const auto found = m_times.find(name);
+    if (found == m_times.end())
+        return {};
+    const auto values = found->second.counters.find(counter);
+    if (values == found->second.counters.end())
+        return {};
+    std::vector<double> sorted = values->second;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 namespace {
@@ -60,6 +75,13 @@ struct Figures {
 
 void printRatio(const Ratio& ratio, const Figures& subject, const Figures& reference)
 {
+    if (!ratio.counter.empty()) {
+        std::printf("%s: min %.3f, median %.3f (%s %.0f / %.0f, %s %.0f / %.0f %s; target %s)\n", ratio.label.c_str(),
+                    subject.min / reference.min, subject.median / reference.median, ratio.subject.c_str(), subject.min,
+                    subject.median, ratio.reference.c_str(), reference.min, reference.median, ratio.counter.c_str(),
+                    ratio.target.c_str());
+        return;
+    }
     std::printf("%s: min %.2f, median %.2f (%s %.3f / %.3f ms, %s %.3f / %.3f ms; target %s)\n", ratio.label.c_str(),
                 subject.min / reference.min, subject.median / reference.median, ratio.subject.c_str(),
                 subject.min * 1e3, subject.median * 1e3, ratio.reference.c_str(), reference.min * 1e3,
@@ -87,18 +109,22 @@ void initialize(int* argc, char** argv, int repetitions)
     std::copy(arguments.begin(), arguments.begin() + count + 1, argv);
 }
 
-void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock)
+void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock,
+                       const std::function<void(const RatioReporter&)>& printMore)
 {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     std::vector<std::string> lines;
     for (const Ratio& ratio : ratios) {
-        const std::vector<double> subject = reporter.repetitionTimes(ratio.subject, clock);
-        const std::vector<double> reference = reporter.repetitionTimes(ratio.reference, clock);
+        const bool counted = !ratio.counter.empty();
+        const std::vector<double> subject = counted ? reporter.repetitionCounters(ratio.subject, ratio.counter)
+                                                    : reporter.repetitionTimes(ratio.subject, clock);
+        const std::vector<double> reference = counted ? reporter.repetitionCounters(ratio.reference, ratio.counter)
+                                                      : reporter.repetitionTimes(ratio.reference, clock);
         if (subject.empty() || reference.empty() || reference.front() <= 0) {
-            std::printf("%s: not measured (%s or %s did not run)\n", ratio.label.c_str(), ratio.subject.c_str(),
-                        ratio.reference.c_str());
+            std::printf("%s: not measured (%s or %s did not run%s)\n", ratio.label.c_str(), ratio.subject.c_str(),
+                        ratio.reference.c_str(), counted ? ", or could not count" : "");
             continue;
         }
         const Figures s{subject.front(), median(subject)}, r{reference.front(), median(reference)};
@@ -112,6 +138,8 @@ void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock)
     }
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());
+    if (printMore)
+        printMore(reporter);
 }
 
 } // namespace VTLQBench

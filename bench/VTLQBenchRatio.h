@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Ratio {
     std::string subject;   // benchmark name
     std::string reference; // benchmark name
     std::string target;    // what the ratio should be, as text
+    // Empty: time is compared. Else the benchmarks' user counter of that name (a count per
+    // iteration, such as instructions), where both reported it.
+    std::string counter = {};
 };
 
 // Which time a benchmark's repetitions are compared by.
@@ -32,11 +36,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     // Seconds per iteration of each repetition, sorted; empty when the benchmark did not run.
     std::vector<double> repetitionTimes(const std::string& name, Clock clock) const;
+    // The user counter `counter` of each repetition, sorted; empty when none reported it.
+    std::vector<double> repetitionCounters(const std::string& name, const std::string& counter) const;
 
 private:
     struct Times {
         std::vector<double> cpu;
         std::vector<double> real;
+        std::map<std::string, std::vector<double>> counters;
     };
     std::map<std::string, Times> m_times;
 };
@@ -47,7 +54,8 @@ private:
 void initialize(int* argc, char** argv, int repetitions);
 
 // Runs the registered benchmarks (after initialize) and prints each ratio, then one line
-// "ratio NAME MIN MEDIAN" for each named ratio.
-void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock = Clock::Cpu);
+// "ratio NAME MIN MEDIAN" for each named ratio, then what `printMore` prints from the runs.
+void runAndPrintRatios(const std::vector<Ratio>& ratios, Clock clock = Clock::Cpu,
+                       const std::function<void(const RatioReporter&)>& printMore = {});
 
 } // namespace VTLQBench

@@ -4,7 +4,10 @@
 //   pieces with QPainter;
 // - the list view and the table view over 1,000,000 rows against the same views over 1,000
 //   rows: nothing may walk the model per paint;
-// - the table view over 1,000,000 x 5 cells against a plain QTableView on the same model.
+// - the table view over 1,000,000 x 5 cells against a plain QTableView on the same model;
+// - one scroll step (40 pixels down, then what the window repaints) of the shown template list
+//   view and table view over 1,000,000 rows against QListView and QTableView styled with Qt
+//   Style Sheets (the list's delegate painting the template's pieces directly).
 #include "VTLQBenchRatio.h"
 
 #include "VTLQDescriptionLoader.h"
@@ -16,9 +19,11 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -26,6 +31,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,6 +42,20 @@ constexpr int kPaintsPerIteration = 20;
 constexpr int kManyRows = 1000000;
 constexpr int kFewRows = 1000;
 constexpr int kColumns = 5;
+constexpr int kScrollStep = 40;
+constexpr int kStepsPerIteration = 20;
+
+// What the QSS peers look like: white views without frames, grey bars, light header sections
+// and cells.
+const char kPeerStyleSheet[] = R"(
+QListView, QTableView { background: #ffffff; border: none; gridline-color: #d0d0d0; }
+QTableView::item { background: #f4f4f4; color: #202020; }
+QTableView::item:selected { background: #3070c0; color: #ffffff; }
+QHeaderView::section { background: #e8e8e8; border: none; padding-left: 4px; }
+QScrollBar:vertical { background: #e0e0e0; width: 12px; }
+QScrollBar:horizontal { background: #e0e0e0; height: 12px; }
+QScrollBar::handle { background: #a0a0a0; min-height: 20px; min-width: 20px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; })";
 
 // Rows whose texts are made when asked for, so that a million rows cost no memory.
 class GeneratedModel : public QAbstractTableModel {
@@ -204,12 +224,89 @@ void BM_PlainTableViewMillion(benchmark::State& state)
     paintViewport(state, view.viewport());
 }
 
+// One scroll step of each view as the wheel makes it: its bar moves 40 pixels (back to the top
+// at the end) and its window repaints what the step exposed.
+void scrollSteps(benchmark::State& state, const std::vector<QAbstractItemView*>& views)
+{
+    for (QAbstractItemView* view : views) {
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->window()->show();
+    }
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        for (int i = 0; i < kStepsPerIteration; ++i) {
+            for (QAbstractItemView* view : views) {
+                QScrollBar* bar = view->verticalScrollBar();
+                bar->setValue(bar->value() < bar->maximum() ? bar->value() + kScrollStep : 0);
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+}
+
+struct PeerList {
+    DirectList list;
+    GeneratedModel model{kManyRows, 1};
+
+    PeerList()
+    {
+        list.view.setStyleSheet(QString::fromLatin1(kPeerStyleSheet));
+        list.view.setModel(&model);
+    }
+};
+
+struct PeerTable {
+    QTableView view;
+
+    PeerTable()
+    {
+        view.setStyleSheet(QString::fromLatin1(kPeerStyleSheet));
+        view.verticalHeader()->hide();
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        prepare(view, tables().many);
+    }
+};
+
+struct TemplateTable {
+    VTLQtLib::VTLQTableView view;
+
+    TemplateTable() { prepare(view, tables().many); }
+};
+
+void BM_ScrollTemplateList(benchmark::State& state)
+{
+    TemplateList list(kManyRows);
+    scrollSteps(state, {list.view});
+}
+
+void BM_ScrollPeerList(benchmark::State& state)
+{
+    PeerList peer;
+    scrollSteps(state, {&peer.list.view});
+}
+
+void BM_ScrollTemplateTable(benchmark::State& state)
+{
+    TemplateTable table;
+    scrollSteps(state, {&table.view});
+}
+
+void BM_ScrollPeerTable(benchmark::State& state)
+{
+    PeerTable table;
+    scrollSteps(state, {&table.view});
+}
+
 BENCHMARK(BM_TemplateListView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectListView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateListViewMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableViewMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTableViewMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollTemplateList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPeerList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollTemplateTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPeerTable)->Unit(benchmark::kMillisecond);
 
 // The template list view must show its template in every visible row, or the comparison
 // means nothing: the button's white shows at the same place in the first and the tenth row.
@@ -245,13 +342,17 @@ int main(int argc, char** argv)
         return 1;
     VTLQBench::runAndPrintRatios({
         {"listview_template_direct", "template list view / QListView painting the pieces directly",
-         "BM_TemplateListView", "BM_DirectListView", "at most 2"},
+         "BM_TemplateListView", "BM_DirectListView", "at most 1.2"},
         {"listview_1m_1k", "list view: 1,000,000 rows / 1,000 rows", "BM_TemplateListViewMillion",
          "BM_TemplateListView", "at most 1.2"},
         {"tableview_1m_1k", "table view: 1,000,000 rows / 1,000 rows", "BM_TableViewMillion", "BM_TableView",
          "at most 1.2"},
         {"tableview_plain", "table view / plain QTableView, 1,000,000 x 5", "BM_TableViewMillion",
          "BM_PlainTableViewMillion", "at most 1.5"},
+        {"scroll_1m", "scroll step: template list view / QSS-styled QListView", "BM_ScrollTemplateList",
+         "BM_ScrollPeerList", "at most 1.0"},
+        {"scroll_1m_table", "scroll step: table view / QSS-styled QTableView", "BM_ScrollTemplateTable",
+         "BM_ScrollPeerTable", "at most 1.0"},
     });
     return 0;
 }

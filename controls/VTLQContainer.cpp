@@ -134,6 +134,8 @@ void VTLQContainerImpl::arrangeChildren()
 void VTLQContainerImpl::onResize(QResizeEvent*)
 {
     VTLQControlBase* layout = controlOf(widget)->controlBase();
+    if (childLayout == NoArrangement && layout->childLayoutRecord.isCurrent(widget))
+        return;
     layout->applyLayout();
     if (childLayout != NoArrangement) {
         arrangeChildren();

@@ -5,6 +5,7 @@
 #include "VTLQResourceManager.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,6 +23,95 @@
 namespace VTLQtLib {
 
 namespace {
+
+// Texts elided to a width in the painter's font at its device's resolution. A text painted
+// again (a label of an item template, drawn into every visible row) is laid out once.
+class ElisionCache {
+public:
+    QString elided(const QPainter* painter, const QString& text, int width)
+    {
+        const Key key{text, painter->font(), width, painter->device()->logicalDpiY()};
+        auto found = m_texts.constFind(key);
+        if (found != m_texts.constEnd())
+            return *found;
+        if (m_texts.size() >= kMaxEntries)
+            m_texts.clear();
+        return *m_texts.insert(key, painter->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    }
+
+private:
+    struct Key {
+        QString text;
+        QFont font;
+        int width;
+        int dpi;
+        bool operator==(const Key& other) const
+        {
+            return width == other.width && dpi == other.dpi && text == other.text && font == other.font;
+        }
+    };
+    friend uint qHash(const Key& key, uint seed)
+    {
+        return qHash(key.text, seed) ^ qHash(key.font, seed) ^ uint(key.width);
+    }
+
+    static constexpr int kMaxEntries = 1024;
+    QHash<Key, QString> m_texts;
+};
+
+QString elidedText(const QPainter* painter, const QString& text, int width)
+{
+    thread_local ElisionCache cache;
+    return cache.elided(painter, text, width);
+}
+
+QFont makeFont(const VTLQFontStyle& style)
+{
+    QFont font;
+    if (style.size > 0)
+        font.setPixelSize(style.size);
+    font.setFamily(style.family);
+    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    return font;
+}
+
+// One QFont per look, so that painting a style again finds the font engine that Qt resolved
+// for it the first time instead of loading it again.
+class FontCache {
+public:
+    QFont font(const VTLQFontStyle& style)
+    {
+        const Key key{style.family, style.size, style.bold, style.italic, style.underline};
+        auto found = m_fonts.constFind(key);
+        if (found != m_fonts.constEnd())
+            return *found;
+        if (m_fonts.size() >= kMaxEntries)
+            m_fonts.clear();
+        return *m_fonts.insert(key, makeFont(style));
+    }
+
+private:
+    struct Key {
+        QString family;
+        int size;
+        bool bold, italic, underline;
+        bool operator==(const Key& other) const
+        {
+            return size == other.size && bold == other.bold && italic == other.italic && underline == other.underline &&
+                   family == other.family;
+        }
+    };
+    friend uint qHash(const Key& key, uint seed)
+    {
+        return qHash(key.family, seed) ^ uint(key.size) ^ (uint(key.bold) << 29) ^ (uint(key.italic) << 30) ^
+               (uint(key.underline) << 31);
+    }
+
+    static constexpr int kMaxEntries = 256;
+    QHash<Key, QFont> m_fonts;
+};
 
 int boundedBorder(int size)
 {
@@ -278,14 +368,8 @@ void drawIcon(QPainter* painter, const QString& imageName, const VTLQIconPlaceme
 
 QFont fontOf(const VTLQFontStyle& style)
 {
-    QFont font;
-    if (style.size > 0)
-        font.setPixelSize(style.size);
-    font.setFamily(style.family);
-    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    return font;
+    thread_local FontCache fonts;
+    return fonts.font(style);
 }
 
 int alignmentOf(const VTLQFontStyle& style)
@@ -315,7 +399,7 @@ void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontSt
     if (style.elideMode == 3) {
         painter->drawText(QRectF(textRect), text, option);
     } else {
-        const QString elided = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - 2);
+        const QString elided = elidedText(painter, text, rect.width() - 2);
         painter->drawText(QRectF(textRect), elided, option);
     }
     painter->restore();

@@ -285,7 +285,37 @@ void VTLQControlBase::applyLayout()
     case FixedLayout: applyFixedGeometry(); break;
     default: break;
     }
+    childLayoutRecord.layOutChildren(widget);
+}
+
+void VTLQChildLayoutRecord::layOutChildren(QWidget* widget)
+{
     applyLayoutToChildren(widget);
+    m_size = widget->size();
+    m_children = widget->children();
+    m_layouts = childLayoutsKey(widget);
+}
+
+bool VTLQChildLayoutRecord::isCurrent(const QWidget* widget) const
+{
+    // Comparing the lists is cheap while they share their data, which they do until a child
+    // comes or goes.
+    return widget->size() == m_size && widget->children() == m_children && childLayoutsKey(widget) == m_layouts;
+}
+
+quint64 VTLQChildLayoutRecord::childLayoutsKey(const QWidget* widget)
+{
+    quint64 key = 14695981039346656037ull;
+    for (QObject* child : widget->children()) {
+        IVTLQControlBase* control = controlOf(child);
+        if (!control)
+            continue;
+        const VTLQControlBase* base = control->controlBase();
+        key = (key ^ quint64(uint(base->layoutKind))) * 1099511628211ull;
+        for (int param : base->params)
+            key = (key ^ quint64(uint(param))) * 1099511628211ull;
+    }
+    return key;
 }
 
 void applyLayoutToChildren(QWidget* widget)

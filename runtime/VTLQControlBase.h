@@ -4,6 +4,9 @@
 
 #include "VTLQKeyTable.h"
 
+#include <QObject>
+#include <QSize>
+
 #include <array>
 
 namespace Json {
@@ -12,6 +15,25 @@ class Value;
 class QWidget;
 
 namespace VTLQtLib {
+
+// When a widget's child controls were last laid out: at which size of the widget, over which
+// children, with which layouts. Qt delivers a resize event to every widget of a built tree
+// when it is first shown; with the record, those that change nothing lay nothing out again.
+class VTLQTLIB_EXPORT VTLQChildLayoutRecord {
+public:
+    // applyLayoutToChildren(widget), recorded.
+    void layOutChildren(QWidget* widget);
+    // True when the child controls of `widget` were laid out at its present size, and neither
+    // its children nor their layouts changed since.
+    bool isCurrent(const QWidget* widget) const;
+
+private:
+    static quint64 childLayoutsKey(const QWidget* widget);
+
+    QSize m_size;
+    QObjectList m_children;
+    quint64 m_layouts = 0;
+};
 
 // The layout record every control embeds, and the reader of the element keys common to
 // all controls.
@@ -42,6 +64,7 @@ public:
     // Kind 0: hor, ver, wType, hType, x, y, wOrR, hOrB; kinds 1 and 3: x, y, r or w, b or h.
     int params[8] = {};
     QWidget* widget;
+    VTLQChildLayoutRecord childLayoutRecord;
 
 private:
     // Members of an element and of its "layout", in the order of their key tables.

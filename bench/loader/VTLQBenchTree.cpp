@@ -9,7 +9,7 @@ namespace VTLQBench {
 
 namespace {
 
-constexpr int kColumns = 8, kRows = 5; // panels in the root
+constexpr int kColumns = 8; // panels in a row of the root
 constexpr int kPanelSize = 150, kPanelStep = 158;
 constexpr int kQuarterSize = 70, kQuarterInset = 2;
 constexpr int kButtonsPerQuarter = 30, kButtonsPerRow = 5;
@@ -135,14 +135,14 @@ void appendNodeGeometries(const BenchNode& node, std::vector<QRect>& out)
 
 } // namespace
 
-BenchNode benchTree()
+BenchNode benchTree(int panels)
 {
     BenchNode root;
     root.name = QStringLiteral("root");
     root.geometry = QRect(0, 0, kWindowWidth, kWindowHeight);
     root.geometryKeys = "\"layout\": {\"type\": 1}";
     int serial = 0;
-    for (int i = 0; i < kColumns * kRows; ++i)
+    for (int i = 0; i < panels; ++i)
         root.children.push_back(panel(i, serial));
     return root;
 }

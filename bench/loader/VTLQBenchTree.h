@@ -26,9 +26,11 @@ struct BenchNode {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 800;
 
-// A margin-laid-out root holding 40 fixed panels, each holding 4 anchored quarters of 30
-// buttons (fixed, anchored to the far corner, or stretched by "r"): 5,001 elements.
-BenchNode benchTree();
+// A margin-laid-out root holding `panels` fixed panels (8 to a row), each holding 4 anchored
+// quarters of 30 buttons (fixed, anchored to the far corner, or stretched by "r"): 125
+// elements a panel, 5,001 elements with the 40 panels of the window.
+constexpr int kWindowPanels = 40;
+BenchNode benchTree(int panels = kWindowPanels);
 int nodeCount(const BenchNode& node);
 
 // The tree as a window description, and as a Designer .ui file of QWidget and QPushButton

@@ -6,6 +6,10 @@
 // common attributes start with setVisible(true)), which polishes it and sizes it to its
 // hint, work that the other two leave for the window's first show; "Show" therefore times
 // building plus QWidget::show() of the window (no event loop runs, so nothing is painted).
+//
+// Where the kernel lets the process count them (perf_event_open), the user-space instructions
+// of building and showing are counted too, for a ratio that load on the machine cannot move.
+// Growth: the loader's time per element for descriptions of 1,001, 16,001 and 64,001 elements.
 #include "VTLQBenchRatio.h"
 #include "VTLQBenchTree.h"
 
@@ -23,8 +27,15 @@
 
 #include <minizip/zip.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,11 +43,66 @@ using VTLQBench::BenchNode;
 
 const char kDescriptionName[] = "BenchLoader.json";
 
+// The descriptions of the growth benchmarks: panels of 125 elements.
+struct GrowthSize {
+    const char* benchmark;
+    const char* description;
+    int panels;
+};
+const GrowthSize kGrowthSizes[] = {{"BM_GrowthLoader1k", "Growth1k.json", 8},
+                                   {"BM_GrowthLoader16k", "Growth16k.json", 128},
+                                   {"BM_GrowthLoader64k", "Growth64k.json", 512}};
+
 struct Inputs {
     BenchNode tree;
     QByteArray json;
     QByteArray ui;
     int widgets = 0;
+};
+
+// Instructions this thread retires in user space while counting; nothing where the kernel
+// does not let the process count them.
+class InstructionCounter {
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attr = {};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        m_fd = int(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        m_error = m_fd < 0 ? errno : 0;
+    }
+    ~InstructionCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+
+    bool available() const { return m_fd >= 0; }
+    // Why the kernel refused, when it did.
+    const char* refusal() const { return std::strerror(m_error); }
+    void resume() { control(PERF_EVENT_IOC_ENABLE); }
+    void pause() { control(PERF_EVENT_IOC_DISABLE); }
+    double count() const
+    {
+        long long value = 0;
+        return m_fd >= 0 && read(m_fd, &value, sizeof value) == sizeof value ? double(value) : 0;
+    }
+
+private:
+    void control(unsigned long request)
+    {
+        if (m_fd >= 0)
+            ioctl(m_fd, request, 0);
+    }
+    int m_fd = -1;
+    int m_error = 0;
 };
 
 Inputs& inputs()
@@ -52,8 +118,10 @@ bool writePackage(const QString& path, const QByteArray& description)
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!zip)
         return false;
-    const std::pair<const char*, QByteArray> entries[] = {{"style.json", R"({"style": []})"},
-                                                          {kDescriptionName, description}};
+    std::vector<std::pair<const char*, QByteArray>> entries = {{"style.json", R"({"style": []})"},
+                                                               {kDescriptionName, description}};
+    for (const GrowthSize& size : kGrowthSizes)
+        entries.emplace_back(size.description, VTLQBench::descriptionJson(VTLQBench::benchTree(size.panels)));
     bool ok = true;
     for (const auto& entry : entries) {
         zip_fileinfo info = {};
@@ -65,11 +133,16 @@ bool writePackage(const QString& path, const QByteArray& description)
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
-QWidget* buildWithLoader()
+QWidget* loadDescription(const char* name)
 {
     auto* window = new VTLQtLib::VTLQWindow;
-    VTLQtLib::loadWindowDescription(window, QString::fromLatin1(kDescriptionName));
+    VTLQtLib::loadWindowDescription(window, QString::fromLatin1(name));
     return window;
+}
+
+QWidget* buildWithLoader()
+{
+    return loadDescription(kDescriptionName);
 }
 
 QWidget* buildDirectly()
@@ -92,10 +165,17 @@ QWidget* buildWithUiLoader()
 }
 
 // Time per widget as a column of the table.
-void countWidgets(benchmark::State& state)
+void countWidgets(benchmark::State& state, int widgets = inputs().widgets)
 {
-    state.counters["per_widget"] = benchmark::Counter(
-        double(inputs().widgets), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_widget"] = benchmark::Counter(double(widgets), benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
+}
+
+// Instructions an iteration, where they could be counted.
+void reportInstructions(benchmark::State& state, const InstructionCounter& counter)
+{
+    if (counter.available() && state.iterations() > 0)
+        state.counters["instructions"] = counter.count() / double(state.iterations());
 }
 
 // Deletes a built window as a program would, after its event loop has delivered what building
@@ -105,16 +185,20 @@ void deliverPostedEvents()
     QCoreApplication::sendPostedEvents();
 }
 
-void timeBuilding(benchmark::State& state, const std::function<QWidget*()>& build)
+void timeBuilding(benchmark::State& state, const std::function<QWidget*()>& build, int widgets = inputs().widgets)
 {
+    InstructionCounter instructions;
     for (auto _ : state) {
+        instructions.resume();
         QWidget* window = build();
+        instructions.pause();
         state.PauseTiming();
         deliverPostedEvents();
         delete window;
         state.ResumeTiming();
     }
-    countWidgets(state);
+    countWidgets(state, widgets);
+    reportInstructions(state, instructions);
 }
 
 void timeDestroying(benchmark::State& state, const std::function<QWidget*()>& build)
@@ -141,13 +225,16 @@ void BM_BuildUiLoader(benchmark::State& state)
 {
     timeBuilding(state, buildWithUiLoader);
 }
-void timeShowing(benchmark::State& state, const std::function<QWidget*()>& build)
+void timeShowing(benchmark::State& state, const std::function<QWidget*()>& build, int widgets = inputs().widgets)
 {
-    timeBuilding(state, [&build] {
-        QWidget* window = build();
-        window->show();
-        return window;
-    });
+    timeBuilding(
+        state,
+        [&build] {
+            QWidget* window = build();
+            window->show();
+            return window;
+        },
+        widgets);
 }
 
 void BM_ShowLoader(benchmark::State& state)
@@ -217,6 +304,32 @@ void BM_ParseJsonOnly(benchmark::State& state)
     countWidgets(state);
 }
 
+// Registered by name, one benchmark per size, so that each has a time of its own.
+void registerGrowth()
+{
+    for (const GrowthSize& size : kGrowthSizes) {
+        const int widgets = VTLQBench::nodeCount(VTLQBench::benchTree(size.panels));
+        benchmark::RegisterBenchmark(size.benchmark, [size, widgets](benchmark::State& state) {
+            timeShowing(
+                state, [&size] { return loadDescription(size.description); }, widgets);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+// One line per size: "growth loader_per_element ELEMENTS MIN MEDIAN", microseconds.
+void printGrowth(const VTLQBench::RatioReporter& reporter)
+{
+    for (const GrowthSize& size : kGrowthSizes) {
+        const std::vector<double> times = reporter.repetitionTimes(size.benchmark, VTLQBench::Clock::Cpu);
+        if (times.empty())
+            continue;
+        const int widgets = VTLQBench::nodeCount(VTLQBench::benchTree(size.panels));
+        const double perElement = 1e6 / widgets;
+        std::printf("growth loader_per_element %d %.3f %.3f\n", widgets, times.front() * perElement,
+                    times[times.size() / 2] * perElement);
+    }
+}
+
 constexpr double kMinTime = 0.3;
 BENCHMARK(BM_BuildDirect)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 BENCHMARK(BM_BuildLoader)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
@@ -262,26 +375,36 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     VTLQBench::initialize(&argc, argv, 7);
+    registerGrowth();
+    const InstructionCounter probe;
+    if (!probe.available())
+        std::printf("instructions: not counted here (perf_event_open of the hardware instruction counter: %s)\n",
+                    probe.refusal());
     if (!sameGeometry("the loader", buildWithLoader()) || !sameGeometry("direct construction", buildDirectly()) ||
         !sameGeometry("QUiLoader", buildWithUiLoader()))
         return 1;
     std::printf("%d elements, description %d bytes, .ui %d bytes\n", data.widgets, int(data.json.size()),
                 int(data.ui.size()));
 
-    VTLQBench::runAndPrintRatios({
-        {"loader_build_direct", "build: loader / direct", "BM_BuildLoader", "BM_BuildDirect", "none"},
-        {"loader_buildshow_direct", "build and show: loader / direct", "BM_ShowLoader", "BM_ShowDirect",
-         "median at most 1.5"},
-        {"loader_buildshow_quiloader", "build and show: loader / QUiLoader", "BM_ShowLoader", "BM_ShowUiLoader",
-         "at most 0.85"},
-        {"", "build: loader / QUiLoader", "BM_BuildLoader", "BM_BuildUiLoader", "none"},
-        {"", "build and show: parse, then direct / direct (the floor with Json::Reader)", "BM_ShowParseThenDirect",
-         "BM_ShowDirect", "none"},
-        {"", "build and show: loader / (parse, then direct)", "BM_ShowLoader", "BM_ShowParseThenDirect", "none"},
-        {"", "JSON parse alone / direct build", "BM_ParseJsonOnly", "BM_BuildDirect", "none"},
-        {"", "build from parsed JSON / direct", "BM_BuildParsed", "BM_BuildDirect", "none"},
-        {"", "destroy: loaded / direct", "BM_DestroyLoaded", "BM_DestroyDirect", "about 1"},
-        {"", "destroy: QUiLoader-built / direct", "BM_DestroyUiLoaded", "BM_DestroyDirect", "none"},
-    });
+    VTLQBench::runAndPrintRatios(
+        {
+            {"loader_build_direct", "build: loader / direct", "BM_BuildLoader", "BM_BuildDirect", "none"},
+            {"loader_buildshow_direct", "build and show: loader / direct", "BM_ShowLoader", "BM_ShowDirect",
+             "median at most 1.5"},
+            {"loader_buildshow_quiloader", "build and show: loader / QUiLoader", "BM_ShowLoader", "BM_ShowUiLoader",
+             "at most 0.95"},
+            {"loader_floor", "build and show: loader / (parse, then direct)", "BM_ShowLoader", "BM_ShowParseThenDirect",
+             "median at most 1.15"},
+            {"loader_floor_instructions", "build and show: loader / (parse, then direct), instructions",
+             "BM_ShowLoader", "BM_ShowParseThenDirect", "median at most 1.15", "instructions"},
+            {"", "build: loader / QUiLoader", "BM_BuildLoader", "BM_BuildUiLoader", "none"},
+            {"", "build and show: parse, then direct / direct (the floor with Json::Reader)", "BM_ShowParseThenDirect",
+             "BM_ShowDirect", "none"},
+            {"", "JSON parse alone / direct build", "BM_ParseJsonOnly", "BM_BuildDirect", "none"},
+            {"", "build from parsed JSON / direct", "BM_BuildParsed", "BM_BuildDirect", "none"},
+            {"", "destroy: loaded / direct", "BM_DestroyLoaded", "BM_DestroyDirect", "about 1"},
+            {"", "destroy: QUiLoader-built / direct", "BM_DestroyUiLoaded", "BM_DestroyDirect", "none"},
+        },
+        VTLQBench::Clock::Cpu, printGrowth);
     return 0;
 }

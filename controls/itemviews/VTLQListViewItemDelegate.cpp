@@ -83,6 +83,9 @@ void VTLQListViewItemDelegate::layOutTemplate(const QSize& size) const
 {
     QWidget* templateWidget = m_view->d()->templateWidget;
     IVTLQControlBase* control = controlOf(templateWidget);
+    // Rows of one size (most lists) lay the template out once.
+    if (templateWidget->size() == size && control->controlBase()->childLayoutRecord.isCurrent(templateWidget))
+        return;
     templateWidget->resize(size);
     const int fixed[4] = {0, 0, size.width(), size.height()};
     control->setFixedLayout(fixed);

@@ -3,6 +3,7 @@
 #include "VTLQTestSupport.h"
 
 #include "IVTLQControlBase.h"
+#include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
 #include "VTLQDescriptionLoader.h"
@@ -82,6 +83,8 @@ private slots:
     void plainWidgetsAreNotArranged_data();
     void plainWidgetsAreNotArranged();
     void rearrangesOnResize();
+    void firstShowPlacesWhatChanged_data();
+    void firstShowPlacesWhatChanged();
     void painting_data();
     void painting();
     void holdersIgnoreTheMouse_data();
@@ -192,6 +195,38 @@ void TestContainer::rearrangesOnResize()
     QCOMPARE(test.childGeometries("box"), rects({{10, 10}, {60, 10}, {10, 40}}, {40, 20}));
     test.window.setFixedSize(160, 200);
     QCOMPARE(test.childGeometries("box"), rects({{10, 10}, {60, 10}, {110, 10}}, {40, 20}));
+}
+
+// What changes between building and the first show is placed when the container is shown,
+// though the container keeps its size: a child built into it, a child given another layout.
+void TestContainer::firstShowPlacesWhatChanged_data()
+{
+    QTest::addColumn<bool>("addChild");
+    QTest::newRow("child built in later") << true;
+    QTest::newRow("child's layout set") << false;
+}
+
+void TestContainer::firstShowPlacesWhatChanged()
+{
+    QFETCH(bool, addChild);
+    // A plain parent: a frameless window would lay everything out again on its own resize.
+    QWidget parent;
+    parent.resize(300, 200);
+    buildElements(VTLQTest::jsonFromText(R"({"elements": [{"type": "qtcontainer", "name": "box",
+        "x": 0, "y": 0, "w": 200, "h": 100, "child": [{"type": "canvas", "name": "first", "w": 40, "h": 20, "layout": {"type": 0, "x": 5, "y": 5}}]}]})"),
+                  &parent);
+    QWidget* box = parent.findChild<QWidget*>(QStringLiteral("box"));
+    QWidget* moved = box->findChild<QWidget*>(QStringLiteral("first"));
+    if (addChild) {
+        moved = buildElement(VTLQTest::jsonFromText(R"({"type": "canvas", "w": 40, "h": 20,
+                                                          "layout": {"type": 0, "hor": 2, "ver": 2, "x": 10, "y": 10}})"),
+                             box);
+    } else {
+        const int anchored[] = {2, 2, 0, 0, 10, 10, 40, 20};
+        controlOf(moved)->controlBase()->setLayout(VTLQControlBase::AnchorLayout, anchored, 8);
+    }
+    parent.show();
+    QCOMPARE(moved->geometry(), QRect(150, 70, 40, 20));
 }
 
 // A 20 x 20 container painted over transparency.
