@@ -1,5 +1,5 @@
-// What people feel of the map, on an X server (Xvfb when no display is given): a full repaint
-// of the window, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
+// What people feel of the map, on an X server (Xvfb when no display is given): the whole
+// window rendered into an image, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
 // 40-pixel pan of the zoomed map. The reference is the "QSS peer": the same charts and map
 // with plain Qt widgets, title bar and scroll bars styled with a Qt style sheet. Both windows
 // live in this process, built by the program's own start-up, which runs from the folder of
