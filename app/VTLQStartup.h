@@ -16,7 +16,7 @@ struct VTLQStartupHooks {
 };
 
 // Every window of the dashboard is painted by the raster engine: on X11, keeps Qt from opening
-// the OpenGL stack for the first window (a third of the start-up, and some 50 MiB) unless the
+// the OpenGL stack for the first window (see the README for what that saves) unless the
 // environment already names an integration. Only the xcb platform reads the variable it sets.
 // Must run before the application object exists.
 void leaveOutUnusedOpenGl();
