@@ -18,6 +18,7 @@
 namespace {
 
 const char* const kPackageName = "Panoptra.data";
+const char* const kXcbGlIntegration = "QT_XCB_GL_INTEGRATION";
 
 // The resource package: in the working directory, else beside the executable, else in the
 // installed data folder; the working directory's name when there is none, which the failure
@@ -131,8 +132,15 @@ void showStartupFailure(const VTLQStartupFailure& failure)
     box.exec();
 }
 
+void leaveOutUnusedOpenGl()
+{
+    if (!qEnvironmentVariableIsSet(kXcbGlIntegration))
+        qputenv(kXcbGlIntegration, "none");
+}
+
 int runPanoptra(int& argc, char** argv, const VTLQStartupHooks& hooks)
 {
+    leaveOutUnusedOpenGl();
     // Qt reads these only while no application object exists. A screen of 150 % is scaled by
     // 1.5: rounded to 2, a 1080p screen would hold a window of 960 x 540 only.
     VTLQtLib::enableHighDpiScaling();

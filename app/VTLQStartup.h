@@ -15,7 +15,13 @@ struct VTLQStartupHooks {
     std::function<void(VTLQtPanoptra&)> beforeShow;
 };
 
-// The program: the library's start-up, the application's control types, "Panoptra.data"
+// Every window of the dashboard is painted by the raster engine: on X11, keeps Qt from opening
+// the OpenGL stack for the first window (see the README for what that saves) unless the
+// environment already names an integration. Only the xcb platform reads the variable it sets.
+// Must run before the application object exists.
+void leaveOutUnusedOpenGl();
+
+// The program: leaveOutUnusedOpenGl, the library's start-up, the application's control types, "Panoptra.data"
 // from the working directory, then the application object and the dashboard until its
 // window closes. Answers the event loop's result, or 2 (with a message on stderr) when the
 // window description lacks an element the dashboard needs; on a display a message box says

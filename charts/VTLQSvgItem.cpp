@@ -1,8 +1,12 @@
 #include "VTLQSvgItem.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace VTLQtLib {
 
@@ -35,6 +39,7 @@ bool VTLQSvgItem::loadSvg(const QString& path)
     m_title = documentTitle(document);
     prepareGeometryChange();
     m_bounds = QRectF(QPointF(0, 0), QSizeF(m_renderer->defaultSize()));
+    m_pictures.clear();
     update();
     return true;
 }
@@ -46,7 +51,52 @@ QRectF VTLQSvgItem::boundingRect() const
 
 void VTLQSvgItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    m_renderer->render(painter, m_bounds);
+    const QTransform world = painter->worldTransform();
+    const double scale = world.m11();
+    if (world.type() > QTransform::TxScale || scale != world.m22() || scale <= 0 || m_bounds.isEmpty()) {
+        m_renderer->render(painter, m_bounds);
+        return;
+    }
+    const double pixelRatio = painter->device()->devicePixelRatioF();
+    const QPointF origin = world.map(m_bounds.topLeft()) * pixelRatio;
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const Picture& shown = picture(scale, pixelRatio, origin - whole);
+    // Drawn unscaled at a whole device pixel, so that the picture's pixels are the device's.
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(whole / pixelRatio, shown.pixmap);
+    painter->restore();
+}
+
+const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio, const QPointF& shift)
+{
+    const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const Picture& candidate) {
+        return candidate.scale == scale && candidate.pixmap.devicePixelRatioF() == pixelRatio &&
+               (candidate.shift - shift).manhattanLength() < kShiftTolerance;
+    });
+    if (kept != m_pictures.end()) {
+        std::rotate(m_pictures.begin(), kept, kept + 1);
+        return m_pictures.front();
+    }
+    // One pixel more each way holds the shift.
+    const QSize size = (m_bounds.size() * scale * pixelRatio).toSize() + QSize(1, 1);
+    Picture rendered{QPixmap(size), scale, shift};
+    rendered.pixmap.setDevicePixelRatio(pixelRatio);
+    rendered.pixmap.fill(Qt::transparent);
+    QPainter painter(&rendered.pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(shift / pixelRatio);
+    painter.scale(scale, scale);
+    painter.translate(-m_bounds.topLeft());
+    // Strokes along the document's edge end at its edge on every side.
+    painter.setClipRect(m_bounds);
+    m_renderer->render(&painter, m_bounds);
+    painter.end();
+    ++m_picturesRendered;
+    m_pictures.insert(m_pictures.begin(), rendered);
+    if (m_pictures.size() > kPicturesKept)
+        m_pictures.pop_back();
+    return m_pictures.front();
 }
 
 } // namespace VTLQtLib

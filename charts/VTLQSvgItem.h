@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QPixmap>
 #include <QString>
+
+#include <vector>
 
 class QSvgRenderer;
 
 namespace VTLQtLib {
 
-// Draws one SVG document at its default size.
+// Draws one SVG document at its default size. The document is rendered once per device scale
+// into a picture of the whole document, which paints, pans and resizes are drawn from: the
+// pictures of the last two scales are kept, so that maximising and restoring a fitted view
+// renders nothing new. Under a transform that rotates or shears, it renders directly.
 class VTLQSvgItem : public QGraphicsItem {
 public:
     // The renderer becomes a QObject child of `rendererParent`.
@@ -21,8 +27,29 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // How many times the document was rendered into a picture.
+    int picturesRendered() const { return m_picturesRendered; }
+
 private:
+    static constexpr std::size_t kPicturesKept = 2;
+    // Shifts closer than this, in device pixels, look alike.
+    static constexpr double kShiftTolerance = 1.0 / 64;
+
+    // The document rendered at one scale, shifted by the part of a device pixel at which the
+    // view places it, so that it lands on the device's pixels as a direct rendering would.
+    struct Picture {
+        QPixmap pixmap;
+        double scale = 0;
+        QPointF shift;
+    };
+
+    // The picture at `scale` logical pixels per document unit and `shift`, rendered when none
+    // is kept.
+    const Picture& picture(double scale, double pixelRatio, const QPointF& shift);
+
     QSvgRenderer* m_renderer;
+    std::vector<Picture> m_pictures; // the most recently used first
+    int m_picturesRendered = 0;
     QRectF m_bounds;
     QString m_title;
 };

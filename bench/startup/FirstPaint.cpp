@@ -1,5 +1,6 @@
 #include "FirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
@@ -23,11 +24,16 @@ long peakMemoryKb()
     return -1;
 }
 
+// Watches the paint events of the window and everything in it: a window whose children cover
+// it whole gets none of its own.
 class FirstPaintWatcher : public QObject {
 public:
+    explicit FirstPaintWatcher(QWidget* window) : m_window(window) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
             m_seen = true;
             // Let the paint finish, then leave without tearing anything down.
             QTimer::singleShot(0, [] {
@@ -40,6 +46,7 @@ public:
     }
 
 private:
+    QWidget* m_window;
     bool m_seen = false;
 };
 
@@ -47,5 +54,5 @@ private:
 
 void exitOnFirstPaint(QWidget* window)
 {
-    window->installEventFilter(new FirstPaintWatcher);
+    QCoreApplication::instance()->installEventFilter(new FirstPaintWatcher(window));
 }

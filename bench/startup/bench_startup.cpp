@@ -1,11 +1,20 @@
 // Start-up to the first painted frame: the dashboard against the same charts and map in
-// plain Qt widgets, both as whole processes on the offscreen platform. Each repetition
-// starts one process; the time compared is the child process's CPU time.
+// plain Qt widgets, both as whole processes, on the offscreen platform and on an X server
+// (Xvfb when no display is given), and there also against the plain-Qt program without the
+// OpenGL stack, as the dashboard runs. Each repetition starts one process; the time compared is
+// the child process's CPU time. The peak resident memory of each side follows the ratios.
+#include "VTLQBenchDisplay.h"
 #include "VTLQBenchRatio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -26,11 +35,22 @@ double childrenCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-Run runToFirstPaint(const char* program)
+// On an X server, Qt opens the OpenGL stack for the first window unless told not to.
+enum class Platform { Offscreen, Display, DisplayWithoutOpenGl };
+
+// The peak resident memory of every repetition, in MiB, by benchmark name.
+std::map<std::string, std::vector<double>> peaks;
+
+Run runToFirstPaint(const char* program, Platform platform)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (platform == Platform::Offscreen)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platform == Platform::DisplayWithoutOpenGl)
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QStringLiteral(VTLQ_BIN_DIR));
     const double cpuBefore = childrenCpuSeconds();
@@ -45,38 +65,64 @@ Run runToFirstPaint(const char* program)
     return run;
 }
 
-void measure(benchmark::State& state, const char* program)
+void measure(benchmark::State& state, const char* name, const char* program, Platform platform)
 {
     Run run;
     for (auto _ : state) {
-        run = runToFirstPaint(program);
+        run = runToFirstPaint(program, platform);
         state.SetIterationTime(run.cpuSeconds);
     }
     state.counters["wall_ms"] = run.wallSeconds * 1e3;
-    state.counters["peak_MB"] = double(run.peakKb) / 1024.0;
+    state.counters["peak_MiB"] = double(run.peakKb) / 1024.0;
+    peaks[name].push_back(double(run.peakKb) / 1024.0);
 }
 
-void BM_ReferenceToFirstPaint(benchmark::State& state)
+// The median of the peaks of a benchmark's repetitions.
+double medianPeak(const std::string& name)
 {
-    measure(state, VTLQ_REFERENCE_PROGRAM);
+    std::vector<double> values = peaks[name];
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-void BM_DashboardToFirstPaint(benchmark::State& state)
-{
-    measure(state, VTLQ_DASHBOARD_PROGRAM);
-}
+struct Side {
+    const char* name;
+    const char* program;
+    Platform platform;
+};
 
-BENCHMARK(BM_ReferenceToFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DashboardToFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+const Side kSides[] = {
+    {"BM_ReferenceToFirstPaint", VTLQ_REFERENCE_PROGRAM, Platform::Offscreen},
+    {"BM_DashboardToFirstPaint", VTLQ_DASHBOARD_PROGRAM, Platform::Offscreen},
+    {"BM_ReferenceToFirstPaintDisplay", VTLQ_REFERENCE_PROGRAM, Platform::Display},
+    {"BM_DashboardToFirstPaintDisplay", VTLQ_DASHBOARD_PROGRAM, Platform::Display},
+    {"BM_ReferenceToFirstPaintDisplayNoGl", VTLQ_REFERENCE_PROGRAM, Platform::DisplayWithoutOpenGl},
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const VTLQBenchDisplay display;
     QCoreApplication application(argc, argv);
+    for (const Side& side : kSides) {
+        benchmark::RegisterBenchmark(side.name, measure, side.name, side.program, side.platform)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     VTLQBench::initialize(&argc, argv, 15);
-    VTLQBench::runAndPrintRatios({{"startup_plainqt", "start-up to first paint: dashboard / plain Qt",
-                                   "BM_DashboardToFirstPaint", "BM_ReferenceToFirstPaint", "at most 1.3"}},
+    VTLQBench::runAndPrintRatios({{"startup_plainqt", "start-up to first paint, offscreen: dashboard / plain Qt",
+                                   "BM_DashboardToFirstPaint", "BM_ReferenceToFirstPaint", "at most 1.3"},
+                                  {"startup_plainqt_display", "start-up to first paint on X: dashboard / plain Qt",
+                                   "BM_DashboardToFirstPaintDisplay", "BM_ReferenceToFirstPaintDisplay", "at most 0.8"},
+                                  {"startup_plainqt_display_nogl", "the same against plain Qt also without OpenGL",
+                                   "BM_DashboardToFirstPaintDisplay", "BM_ReferenceToFirstPaintDisplayNoGl",
+                                   "none: where the project stands once Qt's share is the same"}},
                                  VTLQBench::Clock::Manual);
+    for (const Side& side : kSides)
+        std::printf("peak %s %.1f MiB (median of the repetitions)\n", side.name, medianPeak(side.name));
     return 0;
 }

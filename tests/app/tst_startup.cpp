@@ -37,6 +37,7 @@ struct BeforeApplication {
     bool applicationTypesRegistered = false;
     int builtInImages = 0;
     QString packageName;
+    QByteArray glIntegration;
 } before;
 
 // The window runPanoptra showed, when the tests run.
@@ -71,6 +72,8 @@ private slots:
     void applicationStyleIsTheScrollBarStyle();
     void packageLoadedAfterwardsKeepsBuiltInImages();
     void secondInitializationChangesNothing();
+    void openGlLeftOutOnlyWhenUnchosen_data();
+    void openGlLeftOutOnlyWhenUnchosen();
 
     void designerModePaths_data();
     void designerModePaths();
@@ -90,6 +93,30 @@ void TestStartup::libraryStartsBeforeTheApplication()
     // This executable's path names neither design tool.
     QVERIFY(!before.designerMode);
     QVERIFY(!isDesignerMode());
+}
+
+void TestStartup::openGlLeftOutOnlyWhenUnchosen_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("unset") << QByteArray() << QByteArrayLiteral("none");
+    QTest::newRow("chosen by the user") << QByteArrayLiteral("xcb_egl") << QByteArrayLiteral("xcb_egl");
+    QTest::newRow("chosen empty") << QByteArrayLiteral("") << QByteArrayLiteral("");
+}
+
+void TestStartup::openGlLeftOutOnlyWhenUnchosen()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, expected);
+    // The program's own start-up ran with the variable unset (see main).
+    QCOMPARE(before.glIntegration, QByteArrayLiteral("none"));
+    if (chosen.isNull())
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+    else
+        qputenv("QT_XCB_GL_INTEGRATION", chosen);
+    leaveOutUnusedOpenGl();
+    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"), !expected.isNull());
+    QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), expected);
 }
 
 void TestStartup::dashboardIsShownFromThePackage()
@@ -245,6 +272,7 @@ int main(int argc, char** argv)
                                                          {"IDB_CHECKED", VTLQTest::pngBytes(QSize(16, 16), Qt::red)},
                                                          {"logo.png", VTLQTest::pngBytes(QSize(2, 2), Qt::red)}});
 
+    qunsetenv("QT_XCB_GL_INTEGRATION");
     VTLQStartupHooks hooks;
     hooks.beforeApplication = [] {
         before.called = true;
@@ -258,6 +286,7 @@ int main(int argc, char** argv)
             before.builtInImages += image && image->size() == QSize(16, 16) ? 1 : 0;
         }
         before.packageName = VTLQResourceManager::instance().packageName();
+        before.glIntegration = qgetenv("QT_XCB_GL_INTEGRATION");
     };
     TestStartup test;
     int testResult = -1;

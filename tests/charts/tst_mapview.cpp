@@ -8,8 +8,12 @@
 #include "VTLQSvgItem.h"
 #include "VTLQSvgView.h"
 
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -96,6 +100,38 @@ void verifyFitted(const VTLQSvgView* view)
     QVERIFY(view->isFitted());
 }
 
+// The largest difference of any colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// What the viewport would show if the document were rendered straight onto it: the viewport
+// without the map, with the document drawn over it through the view's transform, within its
+// own bounds.
+QImage renderedDirectly(VTLQSvgView* view)
+{
+    view->item()->hide();
+    QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    view->item()->show();
+    QSvgRenderer renderer(mapDocumentPath());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(view->viewportTransform());
+    painter.setClipRect(view->item()->boundingRect());
+    renderer.render(&painter, view->item()->boundingRect());
+    return image;
+}
+
 VTLQScrollBar* skinnedBar(QScrollBar* bar)
 {
     return qobject_cast<VTLQScrollBar*>(bar);
@@ -119,6 +155,9 @@ private slots:
     void zoomKeepsThePointUnderThePointer_data();
     void zoomKeepsThePointUnderThePointer();
     void dragPansByTheDrag();
+    void sharpAtEveryScale_data();
+    void sharpAtEveryScale();
+    void panningAndResizingRenderNothingNew();
 
     void opensFitted_data();
     void opensFitted();
@@ -308,6 +347,53 @@ void TestMapView::dragPansByTheDrag()
     QCOMPARE(window.view->horizontalScrollBar()->value(), horizontal + 30);
     QCOMPARE(window.view->verticalScrollBar()->value(), vertical - 45);
     QCOMPARE(window.view->mapToScene(to), grabbed);
+}
+
+void TestMapView::sharpAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("fitted below 1") << 0.3;
+    QTest::newRow("document size") << 1.0;
+    QTest::newRow("zoomed 2.3") << 2.3;
+    QTest::newRow("largest") << VTLQSvgView::kMaximumScale;
+}
+
+void TestMapView::sharpAtEveryScale()
+{
+    QFETCH(double, scale);
+    MapWindow window(QSize(300, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    // A picture of another scale is painted first, and must not be what shows afterwards.
+    window.view->setScale(scale == 1.0 ? 2.0 : 1.0);
+    window.view->viewport()->grab();
+    window.view->setScale(scale);
+    window.view->centerOn(kMapSize.width() * 0.4, kMapSize.height() * 0.4);
+    const QImage shown = window.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage direct = renderedDirectly(window.view);
+    QCOMPARE(shown.size(), direct.size());
+    QVERIFY2(largestDifference(shown, direct) <= 4, qPrintable(QString::number(largestDifference(shown, direct))));
+}
+
+void TestMapView::panningAndResizingRenderNothingNew()
+{
+    MapWindow window(QSize(300, 300), Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    VTLQSvgItem* item = window.view->item();
+    const auto renderedBy = [&](const std::function<void()>& change) {
+        const int before = item->picturesRendered();
+        change();
+        window.view->viewport()->grab();
+        return item->picturesRendered() - before;
+    };
+    // Fitted, each size has its scale; the last two are kept.
+    QCOMPARE(renderedBy([] {}), 0);
+    QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 1);
+    QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->setScale(2.0); }), 1);
+    QScrollBar* bar = window.view->horizontalScrollBar();
+    QCOMPARE(renderedBy([&] { bar->setValue(bar->value() + 40); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
 }
 
 void TestMapView::opensFitted_data()

@@ -1,0 +1,223 @@
+// What people feel of the map, on an X server (Xvfb when no display is given): the whole
+// window rendered into an image, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
+// 40-pixel pan of the zoomed map. The reference is the "QSS peer": the same charts and map
+// with plain Qt widgets, title bar and scroll bars styled with a Qt style sheet. Both windows
+// live in this process, built by the program's own start-up, which runs from the folder of
+// the resource package (build/bin).
+#include "PlainDashboard.h"
+#include "VTLQBenchDisplay.h"
+#include "VTLQBenchRatio.h"
+#include "VTLQStartup.h"
+#include "VTLQSvgView.h"
+#include "VTLQtPanoptra.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+const char* const kPeerStyle = R"(
+QWidget#peer { background: #0b1a33; }
+QLabel { color: #e6f0ff; font-size: 20px; }
+QPushButton { color: #e6f0ff; background: #1d3b66; border: 1px solid #3f6fb0; border-radius: 4px; padding: 4px 12px; }
+QPushButton:hover { background: #28508a; }
+QCheckBox, QRadioButton { color: #e6f0ff; }
+QGraphicsView { background: transparent; border: 1px solid #3f6fb0; }
+QScrollBar:vertical { background: #0b1a33; width: 12px; margin: 0; }
+QScrollBar:horizontal { background: #0b1a33; height: 12px; margin: 0; }
+QScrollBar::handle { background: #3f6fb0; border-radius: 5px; min-height: 24px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+)";
+
+// The window under test, with its map view.
+struct Subject {
+    QWidget* window = nullptr;
+    QGraphicsView* map = nullptr;
+    std::function<void()> maximise;
+    std::function<void()> restore;
+    std::function<void(double)> zoom;
+};
+
+Subject dashboard;
+Subject peer;
+
+QWidget* peerTitleBar(QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->addWidget(new QLabel(QStringLiteral("华东地区经济运行监测"), bar));
+    row->addStretch();
+    row->addWidget(new QRadioButton(QStringLiteral("总览"), bar));
+    row->addWidget(new QRadioButton(QStringLiteral("明细"), bar));
+    row->addWidget(new QCheckBox(QStringLiteral("最大化"), bar));
+    row->addWidget(new QPushButton(QStringLiteral("关闭"), bar));
+    return bar;
+}
+
+// Waits, sleeping between events, until the window system has given `window` its size.
+void settle(QWidget* window, const QSize& size)
+{
+    QTimer wakeUp;
+    wakeUp.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    while (window->size() != size && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window->repaint();
+}
+
+void buildPeer(const QRect& normal)
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("peer"));
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setStyleSheet(QString::fromLatin1(kPeerStyle));
+    auto* column = new QVBoxLayout(window);
+    column->addWidget(peerTitleBar(window));
+    auto* body = new QWidget(window);
+    PlainMapView* map = buildPlainDashboard(body);
+    column->addWidget(body, 1);
+    window->setGeometry(normal);
+    window->show();
+    peer.window = window;
+    peer.map = map;
+    const auto moveTo = [window](const QRect& geometry) {
+        window->windowHandle()->setGeometry(geometry);
+        settle(window, geometry.size());
+    };
+    peer.maximise = [window, moveTo] { moveTo(window->screen()->availableGeometry()); };
+    peer.restore = [moveTo, normal] { moveTo(normal); };
+    peer.zoom = [map](double factor) { map->zoom(factor); };
+}
+
+void useDashboard(VTLQtPanoptra& window)
+{
+    dashboard.window = &window;
+    auto* map = window.findChild<VTLQtLib::VTLQSvgView*>();
+    dashboard.map = map;
+    const QSize normal = window.size();
+    dashboard.maximise = [&window] {
+        window.showMaximized();
+        settle(&window, window.screen()->availableGeometry().size());
+    };
+    dashboard.restore = [&window, normal] {
+        window.showNormal();
+        settle(&window, normal);
+    };
+    dashboard.zoom = [map](double factor) {
+        if (factor == 1)
+            map->fitToView();
+        else
+            map->setScale(map->fittedScale() * factor);
+    };
+}
+
+// Both windows lie at one place, and a window wholly covered paints nothing: only the one
+// measured is shown.
+void bringForward(Subject* subject)
+{
+    Subject* other = subject == &dashboard ? &peer : &dashboard;
+    other->window->hide();
+    subject->window->show();
+    QElapsedTimer timer;
+    timer.start();
+    QTimer wakeUp;
+    wakeUp.start(50);
+    while (!subject->window->testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+void repaint(benchmark::State& state, Subject* subject)
+{
+    bringForward(subject);
+    subject->zoom(1);
+    QCoreApplication::processEvents();
+    // Rendered into an image: the window's painting, without what the X server does with it.
+    QImage image(subject->window->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        subject->window->render(&image);
+}
+
+void maximiseAndRestore(benchmark::State& state, Subject* subject, double zoom)
+{
+    bringForward(subject);
+    subject->zoom(zoom);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        subject->maximise();
+        subject->restore();
+    }
+}
+
+// One 40-pixel step of the zoomed map, to the right and back in turn, and its paint.
+void pan(benchmark::State& state, Subject* subject)
+{
+    bringForward(subject);
+    subject->zoom(2);
+    QScrollBar* bar = subject->map->horizontalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    int step = 40;
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step);
+        step = -step;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK_CAPTURE(repaint, Dashboard, &dashboard)->Name("BM_RepaintDashboard");
+BENCHMARK_CAPTURE(repaint, Peer, &peer)->Name("BM_RepaintPeer");
+BENCHMARK_CAPTURE(maximiseAndRestore, Dashboard, &dashboard, 1.0)->Name("BM_ResizeDashboard")->Iterations(4);
+BENCHMARK_CAPTURE(maximiseAndRestore, Peer, &peer, 1.0)->Name("BM_ResizePeer")->Iterations(4);
+BENCHMARK_CAPTURE(maximiseAndRestore, DashboardZoomed, &dashboard, 2.0)
+    ->Name("BM_ResizeZoomedDashboard")
+    ->Iterations(4);
+BENCHMARK_CAPTURE(maximiseAndRestore, PeerZoomed, &peer, 2.0)->Name("BM_ResizeZoomedPeer")->Iterations(4);
+BENCHMARK_CAPTURE(pan, Dashboard, &dashboard)->Name("BM_PanDashboard");
+BENCHMARK_CAPTURE(pan, Peer, &peer)->Name("BM_PanPeer");
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const VTLQBenchDisplay display;
+    if (!display.isAvailable())
+        return 1;
+    // The resource package lies beside this program.
+    QDir::setCurrent(QStringLiteral(VTLQ_BIN_DIR));
+    VTLQBench::initialize(&argc, argv, 15);
+    VTLQStartupHooks hooks;
+    hooks.beforeShow = [](VTLQtPanoptra& window) {
+        useDashboard(window);
+        QTimer::singleShot(0, [&window] {
+            buildPeer(window.geometry());
+            VTLQBench::runAndPrintRatios(
+                {{"map_repaint_qss", "full repaint of the window: dashboard / QSS peer", "BM_RepaintDashboard",
+                  "BM_RepaintPeer", "at most 0.3"},
+                 {"resize_qss", "maximise and restore: dashboard / QSS peer", "BM_ResizeDashboard", "BM_ResizePeer",
+                  "at most 0.5"},
+                 {"resize_zoomed_qss", "maximise and restore, map zoomed 2 times: dashboard / QSS peer",
+                  "BM_ResizeZoomedDashboard", "BM_ResizeZoomedPeer", "at most 0.5"},
+                 {"pan_qss", "one 40-pixel pan of the zoomed map: dashboard / QSS peer", "BM_PanDashboard",
+                  "BM_PanPeer", "at most 0.5"}});
+            QCoreApplication::exit(0);
+        });
+    };
+    return runPanoptra(argc, argv, hooks);
+}
