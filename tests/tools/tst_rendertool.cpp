@@ -104,6 +104,7 @@ void TestRenderTool::initTestCase()
                     {"images/rt1.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
                     {"images/rt@2x.png", VTLQTest::pngBytes(columns({kHover, kNormal, kNormal, kNormal}, 4))},
                     {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"},
+                    {"Marked.json", QByteArray("\xEF\xBB\xBF") + kWindow},
                     {"Deep.json", "{\"elements\": " + QByteArray(1001, '[') + QByteArray(1001, ']') + "}"}}));
     QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
                                {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
@@ -215,6 +216,9 @@ void TestRenderTool::failures_data()
                                          << "Nope.json: error: window description not found";
     QTest::newRow("invalid JSON") << QStringList{"--package", "@PKG", "Broken.json", "@OUT"} << 1
                                   << "render.data:Broken.json:1:35: (root): error: not valid JSON: Missing '}'";
+    QTest::newRow("byte-order mark, which the library cannot read")
+        << QStringList{"--package", "@PKG", "Marked.json", "@OUT"} << 1
+        << "render.data:Marked.json:1:1: (root): error: the file starts with a UTF-8 byte-order mark";
     QTest::newRow("JSON nested too deep") << QStringList{"--package", "@PKG", "Deep.json", "@OUT"} << 1
                                           << "render.data:Deep.json:1:1: (root): error: nesting too deep";
     QTest::newRow("style sheet not valid JSON")

@@ -14,7 +14,7 @@ namespace {
 using Files = QMap<QString, QByteArray>;
 
 const QByteArray kSheet = R"({"style": [
- {"name": "btn", "type": 1, "clr": "ffffff"},
+ {"name": "btn", "type": 1, "drawImg": false, "clr": "ffffffff"},
  {"name": "title", "type": 2, "clr": "202020", "size": 12}
 ]})";
 
@@ -42,6 +42,7 @@ private slots:
     void folderSkins();
     void packageEntries_data();
     void packageEntries();
+    void folderDescriptionsByTheirNames();
 
 private:
     void writeFiles(const QString& folder, const Files& files);
@@ -121,21 +122,58 @@ void TestCheckTool::folderSkins_data()
         << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}
         << 1;
     QTest::newRow("unknown style key")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "colr": "ffffff"}]})") << none
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "colr": "ffffff", "drawImg": false}]})") << none
         << QStringList{R"({dir}/style.json:1:47: style[0].colr: error: unknown key "colr" (did you mean "clr"?); ignored)"}
         << 1;
-    QTest::newRow("colour with #")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "#1a365d"}]})") << none
-        << QStringList{R"({dir}/style.json:1:46: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
+    // An image style reads AARRGGBB: its hint is the opaque colour; a font style's is RRGGBB.
+    QTest::newRow("colour with # in an image style")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "#1a365d", "drawImg": false}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "ff1a365d"?))"}
         << 1;
+    QTest::newRow("colour with # in a font style")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "title", "type": 2, "clr": "#1a365d"}]})") << none
+        << QStringList{R"({dir}/style.json:1:48: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
+        << 1;
+    QTest::newRow("six-digit fill of a colour-only image style")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "2a4d7a"}]})") << none
+        << QStringList{R"({dir}/style.json:1:64: style[0].clr: warning: fill colour "2a4d7a" has alpha 0 (an image style reads AARRGGBB): the fill is invisible; write "ff2a4d7a" for an opaque colour)"}
+        << 0;
+    QTest::newRow("six-digit border colour, --strict")
+        << window(kButton)
+        << QByteArray(
+               R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "ff000000", "border": true, "borderclr": "fff"}]})")
+        << QStringList{"--strict"}
+        << QStringList{R"({dir}/style.json:1:105: style[0].borderclr: warning: border colour "fff" has alpha 0 (an image style reads AARRGGBB): the border is invisible; write "ff000fff" for an opaque colour)"}
+        << 1;
+    QTest::newRow("transparent on purpose, or colours an image hides")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "00000000", "borderclr": "fff"},
+{"name": "pic", "type": 1, "clr": "fff", "img": "images/dot.png"}, {"name": "empty", "type": 1}]})")
+        << QStringList{"--strict"} << QStringList() << 0;
+    QTest::newRow("image style without an image")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "ff2a4d7a"}]})") << none
+        << QStringList{R"({dir}/style.json:1:12: style[0]: warning: image style "btn" paints its image ("drawImg" is true by default) and has no "img": nothing is painted; add "drawImg": false to paint its colours)"}
+        << 0;
     QTest::newRow("margin of two integers")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "margin": [1, 2]}]})") << none
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "margin": [1, 2], "drawImg": false}]})") << none
         << QStringList{R"({dir}/style.json:1:49: style[0].margin: error: expected four integers [top, right, bottom, left]; ignored)"}
         << 1;
     QTest::newRow("image that resolves to nothing")
         << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/nothere.png"}]})")
         << none
         << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/nothere.png" resolves to nothing: not in the package, no loose file "images/nothere.png" or "images/images/nothere.png")"}
+        << 1;
+    QTest::newRow("image name with a slip")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/dto.png"}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/dto.png" resolves to nothing: not in the package, no loose file "images/dto.png" or "images/images/dto.png" (did you mean "images/dot.png"?))"}
+        << 1;
+    QTest::newRow("image that does not decode")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/bad.png"}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/bad.png" cannot be used: unusable skin image, package "{dir}", entry "images/bad.png": Unable to read image data)"}
         << 1;
     QTest::newRow("nine-patch margins beyond the image")
         << window(kButton)
@@ -240,7 +278,8 @@ void TestCheckTool::folderSkins()
     dot.fill(Qt::red);
     QDir().mkpath(folder.filePath(QStringLiteral("images")));
     QVERIFY(dot.save(folder.filePath(QStringLiteral("images/dot.png"))));
-    writeFiles(folder.path(), {{"style.json", sheet}, {"Main.json", description}});
+    writeFiles(folder.path(),
+               {{"style.json", sheet}, {"Main.json", description}, {"images/bad.png", "\x89PNG\r\n\x1a\n cut"}});
 
     QString output;
     QCOMPARE(run(options + QStringList{"--dir", folder.path(), "Main.json"}, output), exitCode);
@@ -304,6 +343,20 @@ void TestCheckTool::packageEntries()
     QCOMPARE(run({"--package", package, "Main.json"}, output), exitCode);
     lines.replaceInStrings(QStringLiteral("{pkg}"), package);
     QCOMPARE(output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+}
+
+// Without DESCRIPTION every description of the folder is checked, named as on disk: the
+// package's keys are lower-cased, and a lower-cased name does not open on Linux.
+void TestCheckTool::folderDescriptionsByTheirNames()
+{
+    QTemporaryDir folder;
+    writeFiles(folder.path(), {{"style.json", kSheet}, {"Sub/MainFrame.json", window(R"({"type": "qtbuton"})")}});
+    QString output;
+    QCOMPARE(run({"--dir", folder.path()}, output), 1);
+    const QString file = folder.filePath(QStringLiteral("Sub/MainFrame.json"));
+    QCOMPARE(output, file + QStringLiteral(":2:10: elements[0].type: error: unknown type \"qtbuton\" (did you mean "
+                                           "\"qtbutton\"?); skipped with its children\n"));
+    QVERIFY(QFileInfo(file).isFile());
 }
 
 QTEST_MAIN(TestCheckTool)

@@ -4,6 +4,7 @@
 #include "VTLQCheckReport.h"
 #include "VTLQGuardedCheck.h"
 #include "VTLQLibrary.h"
+#include "VTLQPackageReader.h"
 #include "VTLQResourceManager.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQToolErrors.h"
@@ -73,13 +74,14 @@ int parseArguments(const QStringList& arguments, CheckOptions& options)
     return -1;
 }
 
+// By their names as stored (as on disk, for a folder): the keys are lower-cased.
 QStringList packagedDescriptions()
 {
     QStringList names;
     for (const auto& file : VTLQtLib::VTLQResourceManager::instance().files()) {
-        const QString name = QString::fromStdString(file.first);
-        if (name.endsWith(QLatin1String(".json")) && name != QLatin1String("style.json"))
-            names << name;
+        const QString key = QString::fromStdString(file.first);
+        if (key.endsWith(QLatin1String(".json")) && key != QLatin1String("style.json"))
+            names << QString::fromStdString(VTLQtLib::VTLQPackageReader::cleanedName(file.second.storedName));
     }
     return names;
 }
