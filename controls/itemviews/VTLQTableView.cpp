@@ -33,8 +33,8 @@ VTLQTableViewImpl::VTLQTableViewImpl(QWidget* owner)
 VTLQStyleSlotTable VTLQTableViewImpl::styleSlots()
 {
     VTLQStyleSlotTable table = VTLQItemViewImpl::styleSlots();
-    table.push_back(VTLQStyleSlot::group(10, headerStyles));
-    table.push_back(VTLQStyleSlot::group(14, headerFontStyles));
+    table.push_back(VTLQStyleSlot::group(10, headerStyles).described("header section"));
+    table.push_back(VTLQStyleSlot::group(14, headerFontStyles).described("header text"));
     return table;
 }
 

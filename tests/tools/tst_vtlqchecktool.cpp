@@ -43,6 +43,9 @@ private slots:
     void packageEntries_data();
     void packageEntries();
     void folderDescriptionsByTheirNames();
+    void referenceIsTheCommittedOne();
+    void referenceOfOneType_data();
+    void referenceOfOneType();
 
 private:
     void writeFiles(const QString& folder, const Files& files);
@@ -79,39 +82,45 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("clean skin") << window(kButton) << kSheet << none << QStringList() << 0;
     QTest::newRow("undefined image style")
         << window(R"({"type": "qtbutton", "style": [["btm", 0, 0]], "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0] (qtbutton): error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
         << 1;
     QTest::newRow("image style in a font slot")
         << window(R"({"type": "qtbutton", "style": [["btn", 0, 4]], "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: "btn" is an image style, but this slot takes a font style; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0] (qtbutton): error: "btn" is an image style, but this slot takes a font style; ignored)"}
         << 1;
     QTest::newRow("slot the control does not read")
         << window(R"({"type": "qtlabel", "style": [["title", 0, 1]]})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:31: elements[0].style[0]: error: "qtlabel" reads no style slot 1; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:31: elements[0].style[0] (qtlabel): error: "qtlabel" reads no style slot 1; ignored (it reads 0 text (font style)))"}
         << 1;
     QTest::newRow("near-miss type")
         << window(R"({"type": "qtgroupbx"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:10: elements[0].type: error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
+        << QStringList{R"({dir}/Main.json:2:10: elements[0].type (qtgroupbx): error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
         << 1;
     QTest::newRow("unknown element key")
         << window(R"({"type": "qtbutton", "nmae": "ok", "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae: error: unknown key "nmae" (did you mean "name"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae (qtbutton): error: unknown key "nmae" (did you mean "name"?); ignored)"}
+        << 1;
+    QTest::newRow("a key written as the word it stands for, in a named child")
+        << window(
+               R"({"type": "qtcontainer", "name": "box", "child": [{"type": "qtbutton", "name": "far", "widht": 9, "tooltip": "Far"}]})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:95: elements[0].child[0].widht (qtbutton "far"): error: unknown key "widht" (did you mean "w"?); ignored)"}
         << 1;
     QTest::newRow("unknown attr key")
         << window(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx (qtbutton): error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored (it reads hasIcon, iconPath, text, hotIconPath, showText, iconHor, iconVer, iconX, iconY, txtX, txtY))"}
         << 1;
     QTest::newRow("unknown layout key")
         << window(R"({"type": "qtbutton", "layout": {"type": 0, "hro": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro: error: unknown key "hro" (did you mean "hor"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro (qtbutton): error: unknown key "hro" (did you mean "hor"?); ignored)"}
         << 1;
     QTest::newRow("layout key in the wrong case")
         << window(R"({"type": "qtbutton", "layout": {"wtype": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:42: elements[0].layout.wtype: error: unknown key "wtype" (did you mean "wType"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:42: elements[0].layout.wtype (qtbutton): error: unknown key "wtype" (did you mean "wType"?); ignored)"}
         << 1;
     QTest::newRow("layout member of the wrong JSON type")
         << window(R"({"type": "qtbutton", "layout": {"type": 1, "r": "10"}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:49: elements[0].layout.r: error: expected an integer, found the string "10"; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:49: elements[0].layout.r (qtbutton): error: expected an integer, found the string "10"; ignored)"}
         << 1;
     QTest::newRow("every layout member read")
         << window(
@@ -119,7 +128,7 @@ void TestCheckTool::folderSkins_data()
         << kSheet << none << QStringList() << 0;
     QTest::newRow("wrong JSON type")
         << window(R"({"type": "qtbutton", "w": "40", "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:27: elements[0].w (qtbutton): error: expected an integer, found the string "40"; ignored)"}
         << 1;
     QTest::newRow("unknown style key")
         << window(kButton)
@@ -191,37 +200,43 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("coordinate at INT_MAX")
         << window(R"({"type": "qtbutton", "x": 2147483647, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
         << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (2147483647, 0, 40x20) lies wholly "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (2147483647, 0, 40x20) lies "
+                       "wholly "
                        "outside its parent (100x50)"}
         << 0;
     QTest::newRow("partly outside the parent")
         << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (80, 0, 40x20) lies partly outside its "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (80, 0, 40x20) lies partly "
+                       "outside its "
                        "parent (100x50)"}
         << 0;
     QTest::newRow("wholly outside, --strict")
         << window(R"({"type": "qtbutton", "x": 200, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
         << QStringList{"--strict"}
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (200, 0, 40x20) lies wholly outside its "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (200, 0, 40x20) lies wholly "
+                       "outside its "
                        "parent (100x50)"}
         << 1;
-    QTest::newRow("zero height")
-        << window(R"({"type": "qtbutton", "h": 0, "tooltip": "OK"})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:27: elements[0].h: warning: the control's height is 0; it cannot be seen"}
-        << 0;
+    QTest::newRow("zero height") << window(R"({"type": "qtbutton", "h": 0, "tooltip": "OK"})") << kSheet << none
+                                 << QStringList{"{dir}/Main.json:2:27: elements[0].h (qtbutton): warning: the "
+                                                "control's height is 0; it cannot be seen"}
+                                 << 0;
     QTest::newRow("interactive control without a name")
         << window(R"({"type": "qtbutton", "attr": {"text": ""}})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtbutton\" takes clicks or keys but has neither "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: \"qtbutton\" takes clicks or keys but "
+                       "has neither "
                        "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 0;
     QTest::newRow("typed text does not name a line edit")
         << window(R"({"type": "qtdedit", "attr": {"text": "2020"}})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtdedit\" takes clicks or keys but has neither "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtdedit): warning: \"qtdedit\" takes clicks or keys but has "
+                       "neither "
                        "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 0;
     QTest::newRow("unnamed slider in a container, --strict")
         << window(R"({"type": "qtcontainer", "child": [{"type": "qtslider"}]})") << kSheet << QStringList{"--strict"}
-        << QStringList{"{dir}/Main.json:2:35: elements[0].child[0]: warning: \"qtslider\" takes clicks or keys but "
+        << QStringList{"{dir}/Main.json:2:35: elements[0].child[0] (qtslider): warning: \"qtslider\" takes clicks or "
+                       "keys but "
                        "has neither text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 1;
     QTest::newRow("named by a tooltip, a caption or a tip")
@@ -233,7 +248,8 @@ void TestCheckTool::folderSkins_data()
         << QStringList() << 0;
     QTest::newRow("scroll bar outside a scrollable control")
         << window(R"({"type": "qtcontainer", "child": [{"type": "qtscrollbar"}]})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:44: elements[0].child[0].type: warning: a \"qtscrollbar\" is read only as a "
+        << QStringList{"{dir}/Main.json:2:44: elements[0].child[0].type (qtscrollbar): warning: a \"qtscrollbar\" is "
+                       "read only as a "
                        "scroll bar of the scrollable control that holds it (a list, table, tree, text edit, scroll "
                        "view or map view); skipped"}
         << 0;
@@ -243,7 +259,7 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("UTF-8 caption")
         << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
         << QStringList{QString::fromUtf8(
-               "{dir}/Main.json:2:39: elements[0].attr.text: warning: text is multi-byte UTF-8, but "
+               "{dir}/Main.json:2:39: elements[0].attr.text (qtbutton): warning: text is multi-byte UTF-8, but "
                "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; save the description in "
                "GBK")}
         << 0;
@@ -354,9 +370,62 @@ void TestCheckTool::folderDescriptionsByTheirNames()
     QString output;
     QCOMPARE(run({"--dir", folder.path()}, output), 1);
     const QString file = folder.filePath(QStringLiteral("Sub/MainFrame.json"));
-    QCOMPARE(output, file + QStringLiteral(":2:10: elements[0].type: error: unknown type \"qtbuton\" (did you mean "
-                                           "\"qtbutton\"?); skipped with its children\n"));
+    QCOMPARE(output,
+             file + QStringLiteral(":2:10: elements[0].type (qtbuton): error: unknown type \"qtbuton\" (did you mean "
+                                   "\"qtbutton\"?); skipped with its children\n"));
     QVERIFY(QFileInfo(file).isFile());
+}
+
+// docs/controls.md is the tool's output: written again with "vtlq-check --reference".
+void TestCheckTool::referenceIsTheCommittedOne()
+{
+    QFile committed(QStringLiteral(VTLQ_CONTROLS_REFERENCE));
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QString output;
+    QCOMPARE(run({"--reference"}, output), 0);
+    QVERIFY2(output == QString::fromUtf8(committed.readAll()),
+             "docs/controls.md differs from vtlq-check --reference: write it again with "
+             "build/bin/vtlq-check --reference > docs/controls.md");
+}
+
+void TestCheckTool::referenceOfOneType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expectedLines"); // each a whole line of the output
+
+    // The switch's state is "on"; its knob is a group of four looks from slot 2.
+    QTest::newRow("switch") << "qtswitch" << 0
+                            << QStringList{"## qtswitch", "Also written switch.",
+                                           "| `on` | boolean | `1` | on: the knob at the right end |",
+                                           "| 4 | image style | knob | pressed |"};
+    QTest::newRow("a group of two looks")
+        << "qtcombobox" << 0
+        << QStringList{"| 1 | image style | box | hover |", "| `text` | string |  | an item added and made current |"};
+    QTest::newRow("an alias names the others")
+        << "radio" << 0 << QStringList{"## radio", "Also written qtradiobox, radiobox."};
+    QTest::newRow("no such type") << "qtbuton" << 2 << QStringList();
+}
+
+void TestCheckTool::referenceOfOneType()
+{
+    QFETCH(QString, type);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expectedLines);
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_CHECK_TOOL), {"--reference", type});
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QCOMPARE(run.outputText, QString());
+        QVERIFY2(run.errors.contains(QLatin1String("no control type \"qtbuton\" (did you mean \"qtbutton\"?)")),
+                 qPrintable(run.errors));
+        return;
+    }
+    const QString output = run.outputText;
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    QCOMPARE(lines.count(QStringLiteral("## ") + type), 1);
+    QVERIFY(!output.contains(QLatin1String("## qtbutton")));
+    for (const QString& line : expectedLines)
+        QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
 QTEST_MAIN(TestCheckTool)

@@ -5,7 +5,9 @@
 #include "VTLQCheckReport.h"
 #include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
+#include "VTLQControlReference.h"
 #include "VTLQControlRegistry.h"
+#include "VTLQControlSample.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
@@ -72,19 +74,14 @@ QAccessibleInterface* accessibleOf(QWidget* widget)
 ControlTables tablesOf(const std::string& type)
 {
     ControlTables tables;
-    const auto& creators = VTLQControlRegistry::instance().types();
-    const auto creator = creators.find(type);
-    if (creator == creators.end())
+    const ControlSample sample(type);
+    if (!sample.widget())
         return tables;
-    const std::unique_ptr<QWidget> widget(creator->second.create());
-    IVTLQControlBase* control = controlOf(widget.get());
-    if (!control || !control->impl())
-        return tables;
-    tables.styleSlots = control->impl()->styleSlots();
-    tables.attributeKeys = keysOf(control->impl()->attributes());
-    const QAccessibleInterface* accessible = accessibleOf(widget.get());
+    tables.styleSlots = sample.impl()->styleSlots();
+    tables.attributeKeys = keysOf(sample.impl()->attributes());
+    const QAccessibleInterface* accessible = accessibleOf(sample.widget());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
-    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget.get());
+    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(sample.widget());
     tables.hostsScrollBars = scrollArea && qobject_cast<VTLQScrollBar*>(scrollArea->verticalScrollBar());
     tables.known = true;
     return tables;
@@ -115,6 +112,7 @@ public:
         checkMembers(root, QString(), windowKeys(), m_report);
         for (const char* key : {"w", "h", "captionH"})
             checkWindowExtent(root, key);
+        m_report.setElement(QString());
         const Json::Value* elements = jsonMember(root, "elements");
         if (!elements)
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
@@ -180,9 +178,20 @@ private:
         return true;
     }
 
+    // `type "name"`, as far as the element gives them.
+    static QString labelOf(const Json::Value& element)
+    {
+        QString type;
+        QString name;
+        jsonReadUtf8(element, "type", type);
+        jsonReadUtf8(element, "name", name);
+        return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
+    }
+
     void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
                       bool inScrollBarHost)
     {
+        m_report.setElement(element.isObject() ? labelOf(element) : QString());
         if (!element.isObject()) {
             add(kError, element, path,
                 QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));
@@ -229,9 +238,10 @@ private:
                     QStringLiteral("expected [style name, 0, slot], found %1; ignored").arg(found(styles[i])));
             else if (tables.known && !tableReadsSlot(tables.styleSlots, slot))
                 add(kError, styles[i], entryPath,
-                    QStringLiteral("\"%1\" reads no style slot %2; ignored")
+                    QStringLiteral("\"%1\" reads no style slot %2; ignored (it reads %3)")
                         .arg(QString::fromStdString(type))
-                        .arg(slot));
+                        .arg(slot)
+                        .arg(slotsSummary(tables.styleSlots)));
             else if (tables.known && m_haveStyleSheet)
                 checkStyleName(styles[i], entryPath, tables.styleSlots, name, slot);
         }
@@ -300,8 +310,10 @@ private:
             const QString keyPath = join(join(path, "attr"), name);
             if (tables.known && !tables.attributeKeys.contains(name)) {
                 add(kError, (*attr)[key], keyPath,
-                    QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored")
-                        .arg(QString::fromStdString(type), didYouMean(name, tables.attributeKeys)));
+                    QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored (it reads %3)")
+                        .arg(QString::fromStdString(type), didYouMeanKey(name, tables.attributeKeys),
+                             tables.attributeKeys.isEmpty() ? QStringLiteral("none")
+                                                            : tables.attributeKeys.join(QStringLiteral(", "))));
                 continue;
             }
             checkAttributeValue((*attr)[key], keyPath);

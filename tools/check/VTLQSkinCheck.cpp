@@ -3,6 +3,7 @@
 #include "VTLQDescriptionCheck.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQEntryChecksums.h"
+#include "VTLQNearNames.h"
 #include "VTLQPackageDoctor.h"
 #include "VTLQResourceManager.h"
 #include "VTLQStyleSheetCheck.h"
@@ -152,6 +153,18 @@ SkinCheck::Parsed SkinCheck::parse(const QByteArray& text, const QString& displa
     return Parsed::NotJson;
 }
 
+// The descriptions there are: the package's, as stored, and the loose ones of the folder.
+QStringList SkinCheck::descriptionNames()
+{
+    QStringList names = QDir::current().entryList({QStringLiteral("*.json")}, QDir::Files);
+    for (const auto& file : VTLQResourceManager::instance().files()) {
+        if (QString::fromStdString(file.first).endsWith(QLatin1String(".json")))
+            names << QString::fromStdString(file.second.storedName);
+    }
+    names.removeAll(QStringLiteral("style.json"));
+    return names;
+}
+
 QString SkinCheck::whereLooked(const QString& name) const
 {
     const QString folder = QDir::currentPath();
@@ -164,7 +177,9 @@ SkinCheck::DescriptionResult SkinCheck::checkDescription(const QString& name)
 {
     QByteArray text;
     if (!VTLQtLib::readWindowDescription(name, text)) {
-        m_report.addForFile(kError, name, QStringLiteral("window description not found: ") + whereLooked(name));
+        m_report.addForFile(kError, name,
+                            QStringLiteral("window description not found: ") + whereLooked(name) +
+                                didYouMean(name, descriptionNames()));
         return NotFound;
     }
     const char* bytes = nullptr;

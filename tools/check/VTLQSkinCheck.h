@@ -49,6 +49,7 @@ private:
     Parsed parse(const QByteArray& text, const QString& displayName, Json::Value& root);
     QString displayNameOf(const QString& entry) const;
     QString whereLooked(const QString& name) const;
+    static QStringList descriptionNames();
 
     CheckReport& m_report;
     QString m_folder;      // as given; empty without --dir
