@@ -260,9 +260,14 @@ void TestCheckTool::folderSkins_data()
         << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
         << QStringList{QString::fromUtf8(
                "{dir}/Main.json:2:39: elements[0].attr.text (qtbutton): warning: text is multi-byte UTF-8, but "
-               "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; save the description in "
-               "GBK")}
+               "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; declare the captions "
+               "UTF-8 "
+               "with \"utf8\": true at the root, or save the description in GBK")}
         << 0;
+    QTest::newRow("UTF-8 caption of a description that says so")
+        << QByteArray("{\"utf8\": true, \"elements\": [{\"type\": \"qtbutton\", \"attr\": {\"text\": "
+                      "\"\xe5\x90\x8d\xe7\xa7\xb0\"}}]}")
+        << kSheet << QStringList{"--strict"} << QStringList() << 0;
     QTest::newRow("byte-order mark")
         << "\xEF\xBB\xBF" + window(kButton) << kSheet << none
         << QStringList{"{dir}/Main.json:1:1: (root): error: the file starts with a UTF-8 byte-order mark, which the "

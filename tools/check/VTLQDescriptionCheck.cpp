@@ -110,6 +110,7 @@ public:
             return;
         }
         checkMembers(root, QString(), windowKeys(), m_report);
+        jsonReadBool(root, "utf8", m_utf8Captions);
         for (const char* key : {"w", "h", "captionH"})
             checkWindowExtent(root, key);
         m_report.setElement(QString());
@@ -345,10 +346,11 @@ private:
     void checkTextValue(const Json::Value& value, const QString& path)
     {
         const std::string bytes = value.asString();
-        if (isMultiByteUtf8(bytes))
+        if (!m_utf8Captions && isMultiByteUtf8(bytes))
             add(kWarning, value, path,
                 QStringLiteral("text is multi-byte UTF-8, but captions are decoded as GBK: it shows as \"%1\"; "
-                               "save the description in GBK")
+                               "declare the captions UTF-8 with \"utf8\": true at the root, or save the "
+                               "description in GBK")
                     .arg(decodeText(bytes.c_str())));
     }
 
@@ -428,6 +430,7 @@ private:
     const bool m_haveStyleSheet;
     CheckReport& m_report;
     int m_elements = 0;
+    bool m_utf8Captions = false; // the root's "utf8"
     std::map<std::string, ControlTables> m_tables;
 };
 
