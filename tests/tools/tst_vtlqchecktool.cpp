@@ -110,6 +110,17 @@ void TestCheckTool::folderSkins_data()
         << window(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx (qtbutton): error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored (it reads hasIcon, iconPath, text, hotIconPath, showText, iconHor, iconVer, iconX, iconY, txtX, txtY))"}
         << 1;
+    QTest::newRow("attr value of the wrong kind")
+        << window(R"({"type": "qtswitch", "name": "wifi", "tooltip": "Wi-Fi", "attr": {"on": "yes", "thumbW": 20}})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:73: elements[0].attr.on (qtswitch "wifi"): error: expected a boolean, found the string "yes"; ignored)"}
+        << 1;
+    QTest::newRow("two controls of one name")
+        << window(
+               R"({"type": "qtlabel", "name": "far"}, {"type": "qtcontainer", "child": [{"type": "qtlabel", "name": "far"}]})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:99: elements[1].child[0].name (qtlabel "far"): warning: "far" also names elements[0]; a lookup by name finds only one of them: give each its own)"}
+        << 0;
     QTest::newRow("unknown layout key")
         << window(R"({"type": "qtbutton", "layout": {"type": 0, "hro": 1}, "tooltip": "OK"})") << kSheet << none
         << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro (qtbutton): error: unknown key "hro" (did you mean "hor"?); ignored)"}
@@ -145,6 +156,11 @@ void TestCheckTool::folderSkins_data()
         << window(kButton) << QByteArray(R"({"style": [{"name": "title", "type": 2, "clr": "#1a365d"}]})") << none
         << QStringList{R"({dir}/style.json:1:48: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
         << 1;
+    QTest::newRow("font family that is not installed")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "title", "type": 2, "family": "Nosuch Sans"}]})")
+        << none
+        << QStringList{R"({dir}/style.json:1:51: style[0].family: warning: font family "Nosuch Sans" is not installed here; text is drawn in "{substitute}" instead)"}
+        << 0;
     QTest::newRow("six-digit fill of a colour-only image style")
         << window(kButton)
         << QByteArray(R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "2a4d7a"}]})") << none
@@ -305,6 +321,7 @@ void TestCheckTool::folderSkins()
     QString output;
     QCOMPARE(run(options + QStringList{"--dir", folder.path(), "Main.json"}, output), exitCode);
     lines.replaceInStrings(QStringLiteral("{dir}"), folder.path());
+    lines.replaceInStrings(QStringLiteral("{substitute}"), QFontInfo(QFont(QStringLiteral("Nosuch Sans"))).family());
     const QStringList reported = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(reported, lines);
 }

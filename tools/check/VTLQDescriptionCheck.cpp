@@ -20,6 +20,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QHash>
 #include <QWidget>
 
 #include <json/value.h>
@@ -60,6 +61,7 @@ QString caseTwin(const QString& type)
 struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
+    QVector<VTLQJsonKind> attributeKinds; // by the place of the key in attributeKeys
     bool known = false;
     bool interactive = false;     // takes clicks or keys, by the role assistive technology hears
     bool hostsScrollBars = false; // reads its "qtscrollbar" children into skinned bars
@@ -78,7 +80,10 @@ ControlTables tablesOf(const std::string& type)
     if (!sample.widget())
         return tables;
     tables.styleSlots = sample.impl()->styleSlots();
-    tables.attributeKeys = keysOf(sample.impl()->attributes());
+    const VTLQKeyTable attributes = sample.impl()->attributes();
+    tables.attributeKeys = keysOf(attributes);
+    for (const VTLQKey& row : attributes)
+        tables.attributeKinds << row.kind;
     const QAccessibleInterface* accessible = accessibleOf(sample.widget());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
     const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(sample.widget());
@@ -208,6 +213,7 @@ private:
         checkControlExtent(element, path, "h");
         checkGeometry(element, path, parentExtent);
         checkText(element, "tooltip", join(path, "tooltip"));
+        checkNameIsOwn(element, path);
         if (!checkType(element, path, inScrollBarHost))
             return;
         checkStyles(element, path);
@@ -215,6 +221,22 @@ private:
         checkAccessibleName(element, path);
         checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element),
                   tablesFor(element["type"].asString()).hostsScrollBars);
+    }
+
+    // Code finds a control by its name: a second control of that name is never found.
+    void checkNameIsOwn(const Json::Value& element, const QString& path)
+    {
+        const Json::Value* name = jsonMember(element, "name");
+        if (!name || !name->isString() || name->asString().empty())
+            return;
+        const QString text = QString::fromUtf8(name->asCString());
+        const auto first = m_names.constFind(text);
+        if (first == m_names.cend())
+            m_names.insert(text, path);
+        else
+            add(kWarning, *name, join(path, "name"),
+                QStringLiteral("\"%1\" also names %2; a lookup by name finds only one of them: give each its own")
+                    .arg(text, first.value()));
     }
 
     const ControlTables& tablesFor(const std::string& type)
@@ -309,12 +331,19 @@ private:
         for (const std::string& key : attr->getMemberNames()) {
             const QString name = QString::fromStdString(key);
             const QString keyPath = join(join(path, "attr"), name);
-            if (tables.known && !tables.attributeKeys.contains(name)) {
+            const int row = int(tables.attributeKeys.indexOf(name));
+            if (tables.known && row < 0) {
                 add(kError, (*attr)[key], keyPath,
                     QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored (it reads %3)")
                         .arg(QString::fromStdString(type), didYouMeanKey(name, tables.attributeKeys),
                              tables.attributeKeys.isEmpty() ? QStringLiteral("none")
                                                             : tables.attributeKeys.join(QStringLiteral(", "))));
+                continue;
+            }
+            if (tables.known && !hasKind((*attr)[key], tables.attributeKinds.at(row))) {
+                add(kError, (*attr)[key], keyPath,
+                    QStringLiteral("expected %1, found %2; ignored")
+                        .arg(expected(tables.attributeKinds.at(row)), found((*attr)[key])));
                 continue;
             }
             checkAttributeValue((*attr)[key], keyPath);
@@ -430,7 +459,8 @@ private:
     const bool m_haveStyleSheet;
     CheckReport& m_report;
     int m_elements = 0;
-    bool m_utf8Captions = false; // the root's "utf8"
+    bool m_utf8Captions = false;     // the root's "utf8"
+    QHash<QString, QString> m_names; // the path of the first element of each name
     std::map<std::string, ControlTables> m_tables;
 };
 

@@ -7,8 +7,11 @@
 #include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSize>
 
 #include <json/value.h>
@@ -89,8 +92,26 @@ private:
             checkPaintedColours(definition, path);
         } else {
             checkMembers(definition, path, VTLQStyleSheet::fontKeys(font), m_report);
+            checkFamily(definition, path);
         }
         checkColours(definition, path, type == 1);
+    }
+
+    // A family that is not installed is drawn in another: the one Qt picks is named.
+    void checkFamily(const Json::Value& definition, const QString& path)
+    {
+        static const QSet<QString> installed = [] {
+            QSet<QString> families;
+            for (const QString& name : QFontDatabase().families())
+                families.insert(name.toLower());
+            return families;
+        }();
+        QString family;
+        if (!jsonReadText(definition, "family", family) || family.isEmpty() || installed.contains(family.toLower()))
+            return;
+        m_report.add(kWarning, jsonMember(definition, "family"), path + QStringLiteral(".family"),
+                     QStringLiteral("font family \"%1\" is not installed here; text is drawn in \"%2\" instead")
+                         .arg(family, QFontInfo(QFont(family)).family()));
     }
 
     // An image style paints its image unless "drawImg" is false; only then its colours, which
