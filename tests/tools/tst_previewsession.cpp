@@ -176,7 +176,7 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("problem"); // "{dir}" stands for the folder
+    QTest::addColumn<QString>("problem"); // "{dir}" stands for the folder; null bytes remove the file
 
     QTest::newRow("description")
         << "Main.json" << QByteArray("{\"w\": 200,,}")
@@ -184,6 +184,11 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow_data()
     QTest::newRow("style sheet")
         << "style.json" << QByteArray("{\"style\": [")
         << "{dir}/style.json:1:12: (root): error: not valid JSON: Syntax error: value, object or array expected.";
+    // As an editor leaves it for a moment while it saves.
+    QTest::newRow("style sheet emptied") << "style.json" << QByteArray("")
+                                         << "{dir}/style.json: error: empty, as while an editor saves it; not read";
+    QTest::newRow("style sheet renamed away")
+        << "style.json" << QByteArray() << "{dir}/style.json: error: missing, as while an editor saves it; not read";
     // The JSON reader throws on these.
     const QByteArray deep = QByteArray(1001, '[') + QByteArray(1001, ']');
     const QString tooDeep = QStringLiteral(
@@ -204,7 +209,10 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow()
     QFETCH(QString, problem);
 
     VTLQtLib::VTLQWindow* good = m_session->window();
-    write(file, bytes);
+    if (bytes.isNull())
+        QVERIFY(QFile::remove(m_dir->filePath(file)));
+    else
+        write(file, bytes);
     QVERIFY(!nextBuild());
     QCOMPARE(m_session->window(), good);
     QVERIFY(good->isVisible());

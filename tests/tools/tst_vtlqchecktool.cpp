@@ -296,6 +296,15 @@ void TestCheckTool::folderSkins_data()
     const QString tooDeep = QStringLiteral(
         "(root): error: nesting too deep: the JSON reader gives up past 1000 levels of arrays and objects "
         "(Exceeded stackLimit in readValue().); not read");
+    // The broken style sheet is reported once, and the names it leaves unchecked counted.
+    QTest::newRow("style names behind a broken style sheet")
+        << window(R"({"type": "qtbutton", "tooltip": "OK", "style": [["btn", 0, 0], ["nosuch", 0, 4]]})")
+        << QByteArray(R"({"style": [}")") << none
+        << QStringList{"{dir}/style.json:1:12: (root): error: not valid JSON: Syntax error: value, object or array "
+                       "expected.",
+                       "{dir}/Main.json:1:1: (root): warning: 2 style names not checked: no style sheet was read "
+                       "(see above)"}
+        << 1;
     QTest::newRow("description nested too deep")
         << window(nested(1001)) << kSheet << none << QStringList{"{dir}/Main.json:1:1: " + tooDeep} << 1;
     QTest::newRow("style sheet nested too deep") << window(kButton) << "{\"style\": " + nested(1001) + "}" << none

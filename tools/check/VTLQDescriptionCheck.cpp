@@ -124,6 +124,12 @@ public:
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
         else if (elements->isArray())
             checkList(*elements, QStringLiteral("elements"), 0, extentOf(root), false);
+        // One line for what the unread style sheet hides, not one per name.
+        m_report.setElement(QString());
+        if (m_uncheckedStyleNames > 0)
+            add(kWarning, root, QString(),
+                QStringLiteral("%1 style names not checked: no style sheet was read (see above)")
+                    .arg(m_uncheckedStyleNames));
     }
 
 private:
@@ -267,6 +273,8 @@ private:
                         .arg(slotsSummary(tables.styleSlots)));
             else if (tables.known && m_haveStyleSheet)
                 checkStyleName(styles[i], entryPath, tables.styleSlots, name, slot);
+            else if (tables.known)
+                ++m_uncheckedStyleNames;
         }
     }
 
@@ -461,6 +469,7 @@ private:
     int m_elements = 0;
     bool m_utf8Captions = false;     // the root's "utf8"
     QHash<QString, QString> m_names; // the path of the first element of each name
+    int m_uncheckedStyleNames = 0;
     std::map<std::string, ControlTables> m_tables;
 };
 

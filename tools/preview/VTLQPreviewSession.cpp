@@ -88,8 +88,10 @@ bool VTLQPreviewSession::build()
 {
     CheckReport report;
     VTLQtLib::VTLQWindow* built = loadAndCheck(report) ? buildWindow(report) : nullptr;
-    if (built)
+    if (built) {
         replaceWindow(built);
+        m_builtWithSheet = QFileInfo(QDir(m_source.folder).filePath(QStringLiteral("style.json"))).size() > 0;
+    }
     m_lastReport = report.lines();
     m_lastReport << (built ? QStringLiteral("vtlq-preview: %1 built").arg(m_description)
                      : m_window
@@ -117,6 +119,18 @@ VTLQtLib::VTLQWindow* VTLQPreviewSession::buildWindow(CheckReport& report)
 // False when the skin or the description cannot be built: unreadable, or not JSON.
 bool VTLQPreviewSession::loadAndCheck(CheckReport& report)
 {
+    // An editor that truncates or renames style.json as it saves leaves it empty or missing for
+    // a moment; the window built from it stays until the next save.
+    const QString sheet = QDir(m_source.folder).filePath(QStringLiteral("style.json"));
+    const bool sheetGone = m_source.packagePath.isEmpty() && !m_source.folder.isEmpty() &&
+                           !QFileInfo::exists(QDir(m_source.folder).filePath(QStringLiteral("Panoptra.data"))) &&
+                           QFileInfo(sheet).size() == 0;
+    if (m_builtWithSheet && sheetGone) {
+        report.addForFile(CheckReport::Error, sheet,
+                          QFileInfo::exists(sheet) ? QStringLiteral("empty, as while an editor saves it; not read")
+                                                   : QStringLiteral("missing, as while an editor saves it; not read"));
+        return false;
+    }
     // What the last build loaded would hide the changed files' new bytes.
     VTLQtLib::VTLQResourceManager::instance().unloadPackages();
     // Every image is decoded anew, so the tiles cached from the old ones would never be
