@@ -58,6 +58,8 @@ private slots:
     void brokenFilesKeepLastGoodWindow_data();
     void brokenFilesKeepLastGoodWindow();
     void missingPackage();
+    void closeKeysAndButtonClose_data();
+    void closeKeysAndButtonClose();
 
 private:
     void write(const QString& name, const QByteArray& bytes);
@@ -232,6 +234,33 @@ void TestPreviewSession::missingPackage()
     QVERIFY2(session.lastReport().first().startsWith(package + QStringLiteral(": error: ")),
              qPrintable(session.lastReport().first()));
     QCOMPARE(session.lastReport().last(), QStringLiteral("vtlq-preview: Main.json not built"));
+}
+
+void TestPreviewSession::closeKeysAndButtonClose_data()
+{
+    QTest::addColumn<int>("key"); // 0: click the skin's close button
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("the skin's close button") << 0 << 0;
+}
+
+void TestPreviewSession::closeKeysAndButtonClose()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    write(QStringLiteral("Main.json"),
+          R"({"w": 200, "h": 100, "elements": [{"type": "qtbutton", "name": "btnClose", "tooltip": "Close",
+              "x": 10, "y": 10, "w": 40, "h": 20}]})");
+    QVERIFY(nextBuild());
+    VTLQtLib::VTLQWindow* shown = m_session->window();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    if (key == 0)
+        QTest::mouseClick(shown->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    else
+        QTest::keyClick(shown, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!shown->isVisible());
 }
 
 QTEST_MAIN(TestPreviewSession)

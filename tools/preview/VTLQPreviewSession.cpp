@@ -7,11 +7,13 @@
 #include "VTLQToolErrors.h"
 #include "VTLQWindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QShortcut>
 
 #include <memory>
 
@@ -155,11 +157,31 @@ void VTLQPreviewSession::replaceWindow(VTLQtLib::VTLQWindow* built)
     }
     // The new window is shown before the old one goes, so that the application never
     // finds itself without a window.
+    addClosers(built);
     built->show();
     // Builds run from the settle timer, never from the old window's own events, so it can go at once.
     delete m_window.data();
     m_describedSize = describedSize;
     m_window = built;
+}
+
+// The standard close keys and the skin's own close button ("btnClose", as the program names
+// it) close the preview as they close the program.
+void VTLQPreviewSession::addClosers(VTLQtLib::VTLQWindow* window)
+{
+    // The platform's close and quit keys and the common ones, each once: a key given to two
+    // shortcuts would activate neither.
+    QList<QKeySequence> closeKeys;
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit), QKeySequence(QStringLiteral("Ctrl+W")),
+          QKeySequence(QStringLiteral("Ctrl+Q")), QKeySequence(Qt::Key_Escape)}) {
+        if (!keys.isEmpty() && !closeKeys.contains(keys))
+            closeKeys << keys;
+    }
+    for (const QKeySequence& keys : closeKeys)
+        connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);
+    if (auto* button = window->findChild<QAbstractButton*>(QStringLiteral("btnClose")))
+        connect(button, &QAbstractButton::clicked, window, &QWidget::close);
 }
 
 } // namespace VTLQtTools

@@ -50,6 +50,7 @@ private:
     VTLQtLib::VTLQWindow* buildWindow(CheckReport& report);
     bool loadAndCheck(CheckReport& report);
     void replaceWindow(VTLQtLib::VTLQWindow* built);
+    static void addClosers(VTLQtLib::VTLQWindow* window);
     void watchFolder();
     void changed();
 
