@@ -15,8 +15,10 @@ VTLQCheckBoxImpl::VTLQCheckBoxImpl(QWidget* owner) : VTLQToggleSkinImpl(owner)
 
 VTLQStyleSlotTable VTLQCheckBoxImpl::styleSlots()
 {
-    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-            VTLQStyleSlot::single(8, textStyles[Unchecked]), VTLQStyleSlot::single(9, textStyles[IsChecked])};
+    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]).described("background, unchecked"),
+            VTLQStyleSlot::group(4, backgrounds[IsChecked]).described("background, checked"),
+            VTLQStyleSlot::single(8, textStyles[Unchecked]).described("caption, unchecked"),
+            VTLQStyleSlot::single(9, textStyles[IsChecked]).described("caption, checked")};
 }
 
 VTLQKeyTable VTLQCheckBoxImpl::attributes()

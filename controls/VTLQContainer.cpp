@@ -74,7 +74,7 @@ VTLQContainerImpl::VTLQContainerImpl(QWidget* owner) : VTLQControlBaseImpl(owner
 
 VTLQStyleSlotTable VTLQContainerImpl::styleSlots()
 {
-    return {VTLQStyleSlot::any(normalStyle)};
+    return {VTLQStyleSlot::any(normalStyle).described("background; the last entry wins")};
 }
 
 VTLQKeyTable VTLQContainerImpl::attributes()

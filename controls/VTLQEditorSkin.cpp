@@ -44,8 +44,10 @@ VTLQEditorSkinImpl::VTLQEditorSkinImpl(QWidget* owner) : VTLQControlBaseImpl(own
 // Slot 4 gives every state its text style and the tip its style; slot 8 the tip alone.
 VTLQStyleSlotTable VTLQEditorSkinImpl::styleSlots()
 {
-    return {VTLQStyleSlot::group(0, backgrounds), VTLQStyleSlot::group(4, textStyles),
-            VTLQStyleSlot::single(4, tipStyle), VTLQStyleSlot::single(8, tipStyle)};
+    return {VTLQStyleSlot::group(0, backgrounds).described("background"),
+            VTLQStyleSlot::group(4, textStyles).described("typed text"),
+            VTLQStyleSlot::single(4, tipStyle).described("tip shown while empty"),
+            VTLQStyleSlot::single(8, tipStyle).described("tip shown while empty")};
 }
 
 void VTLQEditorSkinImpl::onPaint(QWidget* target, QPaintEvent* event)

@@ -40,7 +40,7 @@ bool VTLQGroupBoxImpl::readElement(const Json::Value& element)
 
 VTLQStyleSlotTable VTLQGroupBoxImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(2, titleFont)};
+    return {VTLQStyleSlot::single(2, titleFont).described("title")};
 }
 
 VTLQKeyTable VTLQGroupBoxImpl::attributes()

@@ -34,7 +34,7 @@ VTLQLCDNumberImpl::VTLQLCDNumberImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
 VTLQStyleSlotTable VTLQLCDNumberImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, background)};
+    return {VTLQStyleSlot::single(0, background).described("background")};
 }
 
 VTLQKeyTable VTLQLCDNumberImpl::attributes()

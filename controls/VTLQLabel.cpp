@@ -17,7 +17,7 @@ VTLQLabelImpl::VTLQLabelImpl(QWidget* owner) : VTLQControlImpl(owner) {}
 
 VTLQStyleSlotTable VTLQLabelImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, fontStyle)};
+    return {VTLQStyleSlot::single(0, fontStyle).described("text")};
 }
 
 VTLQKeyTable VTLQLabelImpl::attributes()

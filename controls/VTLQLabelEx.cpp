@@ -38,7 +38,7 @@ VTLQLabelExImpl::VTLQLabelExImpl(QWidget* owner) : VTLQControlImpl(owner)
 
 VTLQStyleSlotTable VTLQLabelExImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, fontStyle)};
+    return {VTLQStyleSlot::single(0, fontStyle).described("text")};
 }
 
 VTLQKeyTable VTLQLabelExImpl::attributes()

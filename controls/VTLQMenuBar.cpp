@@ -18,7 +18,8 @@ VTLQMenuBarImpl::VTLQMenuBarImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQPart
 
 VTLQStyleSlotTable VTLQMenuBarImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, menuBackground), VTLQStyleSlot::single(1, menuText)};
+    return {VTLQStyleSlot::single(0, menuBackground).described("drop-down menus' background (its colour; optional)"),
+            VTLQStyleSlot::single(1, menuText).described("drop-down menus' text (its colour; optional)")};
 }
 
 void VTLQMenuBarImpl::elementRead()

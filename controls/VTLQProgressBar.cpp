@@ -12,8 +12,9 @@ VTLQProgressBarImpl::VTLQProgressBarImpl(QWidget* owner) : VTLQControlImpl(owner
 
 VTLQStyleSlotTable VTLQProgressBarImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, backgroundStyle), VTLQStyleSlot::single(2, fillStyle),
-            VTLQStyleSlot::single(4, textStyle)};
+    return {VTLQStyleSlot::single(0, backgroundStyle).described("background"),
+            VTLQStyleSlot::single(2, fillStyle).described("filled part"),
+            VTLQStyleSlot::single(4, textStyle).described("percentage text")};
 }
 
 // The range and orientation stay the toolkit's: only code changes them.

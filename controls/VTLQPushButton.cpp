@@ -30,7 +30,8 @@ VTLQPushButtonImpl::VTLQPushButtonImpl(QWidget* owner)
 
 VTLQStyleSlotTable VTLQPushButtonImpl::styleSlots()
 {
-    return {VTLQStyleSlot::group(0, imageStyles), VTLQStyleSlot::group(4, fontStyles)};
+    return {VTLQStyleSlot::group(0, imageStyles).described("background"),
+            VTLQStyleSlot::group(4, fontStyles).described("caption")};
 }
 
 VTLQKeyTable VTLQPushButtonImpl::attributes()

@@ -12,8 +12,9 @@ VTLQRadioButtonImpl::VTLQRadioButtonImpl(QWidget* owner) : VTLQToggleSkinImpl(ow
 // Slot 8 heads both text styles: the unchecked text style is also the checked one.
 VTLQStyleSlotTable VTLQRadioButtonImpl::styleSlots()
 {
-    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]), VTLQStyleSlot::group(4, backgrounds[IsChecked]),
-            VTLQStyleSlot::group(8, textStyles)};
+    return {VTLQStyleSlot::group(0, backgrounds[Unchecked]).described("background, unchecked"),
+            VTLQStyleSlot::group(4, backgrounds[IsChecked]).described("background, checked"),
+            VTLQStyleSlot::group(8, textStyles).described("caption")};
 }
 
 VTLQKeyTable VTLQRadioButtonImpl::attributes()

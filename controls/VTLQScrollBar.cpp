@@ -36,8 +36,10 @@ VTLQKeyTable VTLQScrollBarImpl::attributes()
 
 VTLQStyleSlotTable VTLQScrollBarImpl::subObjectSlots()
 {
-    return {VTLQStyleSlot::single(0, trackStyle), VTLQStyleSlot::group(2, addLineStyles),
-            VTLQStyleSlot::group(6, subLineStyles), VTLQStyleSlot::group(10, thumbStyles)};
+    return {VTLQStyleSlot::single(0, trackStyle).described("track"),
+            VTLQStyleSlot::group(2, addLineStyles).described("arrow button towards the end"),
+            VTLQStyleSlot::group(6, subLineStyles).described("arrow button towards the start"),
+            VTLQStyleSlot::group(10, thumbStyles).described("thumb")};
 }
 
 void VTLQScrollBarImpl::draw(QPainter* painter, const QRect& rect)

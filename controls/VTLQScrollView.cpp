@@ -21,7 +21,7 @@ bool VTLQScrollViewImpl::readElement(const Json::Value& element)
 // Every slot from 0 on names the skin; the last one found wins.
 VTLQStyleSlotTable VTLQScrollViewImpl::styleSlots()
 {
-    return {VTLQStyleSlot::from(0, skin)};
+    return {VTLQStyleSlot::from(0, skin).described("background")};
 }
 
 void VTLQScrollViewImpl::onChildrenLoaded()

@@ -24,8 +24,9 @@ VTLQSliderImpl::VTLQSliderImpl(QWidget* owner) : VTLQPartsImpl(owner)
 
 VTLQStyleSlotTable VTLQSliderImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, grooveStyle), VTLQStyleSlot::single(2, fillStyle),
-            VTLQStyleSlot::group(4, thumbStyles)};
+    return {VTLQStyleSlot::single(0, grooveStyle).described("groove"),
+            VTLQStyleSlot::single(2, fillStyle).described("groove up to the knob"),
+            VTLQStyleSlot::group(4, thumbStyles).described("knob")};
 }
 
 // Sizes come before the range, and the range before the position, so each step sees the

@@ -22,7 +22,8 @@ VTLQSpinBoxImpl::VTLQSpinBoxImpl(QWidget* owner) : VTLQControlImpl(owner)
 
 VTLQStyleSlotTable VTLQSpinBoxImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(1, buttonStyle), VTLQStyleSlot::single(2, arrowStyle)};
+    return {VTLQStyleSlot::single(1, buttonStyle).described("step buttons (optional)"),
+            VTLQStyleSlot::single(2, arrowStyle).described("step arrows (their colour; optional)")};
 }
 
 void VTLQSpinBoxImpl::draw(QPainter* painter, const QRect&)

@@ -14,7 +14,7 @@ VTLQSplitterImpl::VTLQSplitterImpl(QWidget* owner) : VTLQControlBaseImpl(owner)
 
 VTLQStyleSlotTable VTLQSplitterImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, skin)};
+    return {VTLQStyleSlot::single(0, skin).described("handle")};
 }
 
 void VTLQSplitterImpl::draw(QPainter* painter, const QRect& rect)

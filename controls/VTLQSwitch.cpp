@@ -39,8 +39,9 @@ VTLQSwitchImpl::VTLQSwitchImpl(QWidget* owner) : VTLQControlImpl(owner), animati
 
 VTLQStyleSlotTable VTLQSwitchImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, track), VTLQStyleSlot::group(2, knobStyles),
-            VTLQStyleSlot::single(6, leftTextStyle), VTLQStyleSlot::single(7, rightTextStyle)};
+    return {VTLQStyleSlot::single(0, track).described("track"), VTLQStyleSlot::group(2, knobStyles).described("knob"),
+            VTLQStyleSlot::single(6, leftTextStyle).described("left caption"),
+            VTLQStyleSlot::single(7, rightTextStyle).described("right caption")};
 }
 
 // A missing "rightText" repeats the left caption.

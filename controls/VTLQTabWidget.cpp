@@ -42,8 +42,9 @@ VTLQTabWidgetImpl::VTLQTabWidgetImpl(QWidget* owner) : VTLQPartsImpl(owner, VTLQ
 
 VTLQStyleSlotTable VTLQTabWidgetImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, background), VTLQStyleSlot::group(1, itemBackgrounds),
-            VTLQStyleSlot::group(5, itemTextStyles)};
+    return {VTLQStyleSlot::single(0, background).described("background"),
+            VTLQStyleSlot::group(1, itemBackgrounds).described("tab", "normal,hover,current,unused"),
+            VTLQStyleSlot::group(5, itemTextStyles).described("tab caption", "normal,hover,current,unused")};
 }
 
 VTLQKeyTable VTLQTabWidgetImpl::attributes()

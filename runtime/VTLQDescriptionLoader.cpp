@@ -6,6 +6,7 @@
 #include "VTLQJson.h"
 #include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
+#include "VTLQTextDecoding_p.h"
 #include "VTLQWindow.h"
 
 #include <QFile>
@@ -35,6 +36,7 @@ enum WindowKey {
     OnlyDragCaptionKey,
     CaptionHeightKey,
     ElementsKey,
+    Utf8Key,
     WindowKeys
 };
 
@@ -111,6 +113,7 @@ const VTLQKeyTable& windowKeys()
         VTLQKey::ownedBy("onlyDragCaption", Kind::Boolean, "", "only the caption moves the window"),
         VTLQKey::ownedBy("captionH", Kind::Integer, "40", "height of the caption from the top"),
         VTLQKey::ownedBy("elements", Kind::Array, "[]", "the top-level elements"),
+        VTLQKey::ownedBy("utf8", Kind::Boolean, "false", "captions are UTF-8, else GBK"),
     };
     Q_ASSERT(keys.size() == WindowKeys);
     return keys;
@@ -149,6 +152,9 @@ QWidget* loadWindowDescription(QWidget* window, const QString& fileName)
 
 QWidget* buildElements(const Json::Value& root, QWidget* window)
 {
+    bool utf8 = false;
+    jsonReadBool(root, "utf8", utf8); // the captions' encoding, for every element built below
+    const VTLQUtf8Captions captions(utf8);
     // Every read below is type-checked; this only guards against a control reader that is not.
     try {
         return buildTopLevelElements(root, window);

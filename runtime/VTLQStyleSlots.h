@@ -31,6 +31,18 @@ struct VTLQTLIB_EXPORT VTLQStyleSlot {
     VTLQImageStyle* images; // the image record(s) filled, or null
     VTLQFontStyle* fonts;   // the font record(s) filled, or null
     int kinds = 1;          // Group: how many slot numbers, from `slot` on, the row answers
+    // For people and tools: what the record(s) paint, and for a group the state each record
+    // serves, comma-separated (the controls' convention "normal,hover,pressed,disabled" when empty).
+    const char* meaning = "";
+    const char* looks = "";
+
+    // The row with its meaning (and its records' states).
+    VTLQStyleSlot described(const char* meaningText, const char* looksText = "") &&
+    {
+        meaning = meaningText;
+        looks = looksText;
+        return *this;
+    }
 
     static VTLQStyleSlot single(int slot, VTLQImageStyle& style) { return {slot, Single, 1, &style, nullptr}; }
     static VTLQStyleSlot single(int slot, VTLQFontStyle& style) { return {slot, Single, 1, nullptr, &style}; }

@@ -24,9 +24,13 @@ VTLQComboBoxImpl::VTLQComboBoxImpl(QWidget* owner) : VTLQControlImpl(owner)
 // Kind 0 is the body in every state, kind 1 its hover alone; kinds 2 and 3 are not read.
 VTLQStyleSlotTable VTLQComboBoxImpl::styleSlots()
 {
-    return {VTLQStyleSlot::group(0, bodyStyles, 2),         VTLQStyleSlot::group(4, arrowStyles),
-            VTLQStyleSlot::group(8, textFontStyles),        VTLQStyleSlot::single(12, popupSkin.backgroundStyle),
-            VTLQStyleSlot::group(13, popupSkin.itemStyles), VTLQStyleSlot::group(17, popupSkin.itemFontStyles)};
+    return {VTLQStyleSlot::group(0, bodyStyles, 2).described("box"),
+            VTLQStyleSlot::group(4, arrowStyles).described("arrow"),
+            VTLQStyleSlot::group(8, textFontStyles).described("current text"),
+            VTLQStyleSlot::single(12, popupSkin.backgroundStyle).described("popup background"),
+            VTLQStyleSlot::group(13, popupSkin.itemStyles).described("popup item", "normal,hover,selected,unused"),
+            VTLQStyleSlot::group(17, popupSkin.itemFontStyles)
+                .described("popup item text", "normal,hover,selected,unused")};
 }
 
 VTLQKeyTable VTLQComboBoxImpl::attributes()

@@ -37,8 +37,9 @@ bool VTLQItemViewImpl::readElement(const Json::Value& element)
 
 VTLQStyleSlotTable VTLQItemViewImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles),
-            VTLQStyleSlot::group(6, skin.itemFontStyles)};
+    return {VTLQStyleSlot::single(0, skin.backgroundStyle).described("background"),
+            VTLQStyleSlot::group(2, skin.itemStyles).described("item", "normal,hover,selected,unused"),
+            VTLQStyleSlot::group(6, skin.itemFontStyles).described("item text", "normal,hover,selected,unused")};
 }
 
 QAbstractItemView* VTLQItemViewImpl::view() const

@@ -17,7 +17,8 @@ VTLQListViewImpl::VTLQListViewImpl(QWidget* owner)
 // Kind 2 gives normal, hover and selected; kinds 3 and 4 hover and selected alone.
 VTLQStyleSlotTable VTLQListViewImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles, 3, 3)};
+    return {VTLQStyleSlot::single(0, skin.backgroundStyle).described("background"),
+            VTLQStyleSlot::group(2, skin.itemStyles, 3, 3).described("item", "normal,hover,selected")};
 }
 
 VTLQKeyTable VTLQListViewImpl::attributes()

@@ -36,9 +36,9 @@ VTLQTableViewImpl::VTLQTableViewImpl(QWidget* owner)
 VTLQStyleSlotTable VTLQTableViewImpl::styleSlots()
 {
     VTLQStyleSlotTable table = VTLQItemViewImpl::styleSlots();
-    table.push_back(VTLQStyleSlot::group(10, headerStyles));
-    table.push_back(VTLQStyleSlot::group(14, headerFontStyles));
-    table.push_back(VTLQStyleSlot::single(18, markStyle));
+    table.push_back(VTLQStyleSlot::group(10, headerStyles).described("header section"));
+    table.push_back(VTLQStyleSlot::group(14, headerFontStyles).described("header text"));
+    table.push_back(VTLQStyleSlot::single(18, markStyle).described("check mark colour (optional)"));
     return table;
 }
 

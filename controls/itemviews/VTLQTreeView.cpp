@@ -23,8 +23,10 @@ VTLQTreeViewImpl::VTLQTreeViewImpl(QWidget* owner)
 // Kinds 6 and 7 are the normal and hover fonts; kind 6 also gives the selected one.
 VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, skin.backgroundStyle), VTLQStyleSlot::group(2, skin.itemStyles),
-            VTLQStyleSlot::group(6, skin.itemFontStyles, 2), VTLQStyleSlot::single(8, branchStyle)};
+    return {VTLQStyleSlot::single(0, skin.backgroundStyle).described("background"),
+            VTLQStyleSlot::group(2, skin.itemStyles).described("item", "normal,hover,selected,unused"),
+            VTLQStyleSlot::group(6, skin.itemFontStyles, 2).described("item text", "normal,hover,selected,unused"),
+            VTLQStyleSlot::single(8, branchStyle).described("branch marks (their colour)")};
 }
 
 VTLQKeyTable VTLQTreeViewImpl::attributes()

@@ -12,6 +12,7 @@
 #include "VTLQWindow.h"
 #include "VTLQWindowImpl_p.h"
 
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -180,6 +181,8 @@ private slots:
     void rootKeys_data();
     void rootKeys();
     void rootKeysOnlyForFramelessWindows();
+    void captionEncoding_data();
+    void captionEncoding();
 
     void buildOrder();
     void layoutRunsAfterEachTopLevelSubtree();
@@ -316,6 +319,40 @@ void TestLayoutLoader::rootKeys()
     QCOMPARE(QSize(impl->minWidth, impl->minHeight), minimumResize);
     QCOMPARE(impl->onlyDragCaption, onlyDragCaption);
     QCOMPARE(impl->captionHeight, captionHeight);
+}
+
+// Captions are GBK, as stored descriptions are written, unless the root says "utf8": true; the
+// rows run in turn, so a declaration that outlived its description would garble the next row.
+void TestLayoutLoader::captionEncoding_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QString>("expected");
+    const QByteArray gbkZhong("\xd6\xd0");
+    const QByteArray utf8Zhong("\xe4\xb8\xad");
+    const QString zhong = QString::fromUtf8(utf8Zhong);
+    QTest::newRow("UTF-8 declared") << QByteArray(R"("utf8": true,)") << utf8Zhong << zhong;
+    QTest::newRow("GBK without the key") << QByteArray() << gbkZhong << zhong;
+    QTest::newRow("GBK when false") << QByteArray(R"("utf8": false,)") << gbkZhong << zhong;
+    QTest::newRow("UTF-8 bytes without the key show as GBK")
+        << QByteArray() << utf8Zhong << QString::fromUtf8("\xe6\xb6\x93");
+    const int count = kMaxCaptionBytes / 3;
+    QTest::newRow("UTF-8 cut before a character that would cross the limit")
+        << QByteArray(R"("utf8": true,)") << "ab" + utf8Zhong.repeated(count)
+        << "ab" + zhong.repeated((kMaxCaptionBytes - 2) / 3);
+}
+
+void TestLayoutLoader::captionEncoding()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QByteArray, caption);
+    QFETCH(QString, expected);
+    VTLQWindow window;
+    QWidget* button = load(&window, "{" + root + R"("elements": [{"type": "button", "tooltip": ")" + caption +
+                                        R"(", "attr": {"text": ")" + caption + R"("}}]})");
+    QVERIFY(qobject_cast<QAbstractButton*>(button));
+    QCOMPARE(qobject_cast<QAbstractButton*>(button)->text(), expected);
+    QCOMPARE(button->toolTip(), expected);
 }
 
 void TestLayoutLoader::rootKeysOnlyForFramelessWindows()

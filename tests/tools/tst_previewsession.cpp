@@ -58,6 +58,8 @@ private slots:
     void brokenFilesKeepLastGoodWindow_data();
     void brokenFilesKeepLastGoodWindow();
     void missingPackage();
+    void closeKeysAndButtonClose_data();
+    void closeKeysAndButtonClose();
 
 private:
     void write(const QString& name, const QByteArray& bytes);
@@ -176,7 +178,7 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("problem"); // "{dir}" stands for the folder
+    QTest::addColumn<QString>("problem"); // "{dir}" stands for the folder; null bytes remove the file
 
     QTest::newRow("description")
         << "Main.json" << QByteArray("{\"w\": 200,,}")
@@ -184,6 +186,11 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow_data()
     QTest::newRow("style sheet")
         << "style.json" << QByteArray("{\"style\": [")
         << "{dir}/style.json:1:12: (root): error: not valid JSON: Syntax error: value, object or array expected.";
+    // As an editor leaves it for a moment while it saves.
+    QTest::newRow("style sheet emptied") << "style.json" << QByteArray("")
+                                         << "{dir}/style.json: error: empty, as while an editor saves it; not read";
+    QTest::newRow("style sheet renamed away")
+        << "style.json" << QByteArray() << "{dir}/style.json: error: missing, as while an editor saves it; not read";
     // The JSON reader throws on these.
     const QByteArray deep = QByteArray(1001, '[') + QByteArray(1001, ']');
     const QString tooDeep = QStringLiteral(
@@ -204,7 +211,10 @@ void TestPreviewSession::brokenFilesKeepLastGoodWindow()
     QFETCH(QString, problem);
 
     VTLQtLib::VTLQWindow* good = m_session->window();
-    write(file, bytes);
+    if (bytes.isNull())
+        QVERIFY(QFile::remove(m_dir->filePath(file)));
+    else
+        write(file, bytes);
     QVERIFY(!nextBuild());
     QCOMPARE(m_session->window(), good);
     QVERIFY(good->isVisible());
@@ -224,6 +234,33 @@ void TestPreviewSession::missingPackage()
     QVERIFY2(session.lastReport().first().startsWith(package + QStringLiteral(": error: ")),
              qPrintable(session.lastReport().first()));
     QCOMPARE(session.lastReport().last(), QStringLiteral("vtlq-preview: Main.json not built"));
+}
+
+void TestPreviewSession::closeKeysAndButtonClose_data()
+{
+    QTest::addColumn<int>("key"); // 0: click the skin's close button
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("the skin's close button") << 0 << 0;
+}
+
+void TestPreviewSession::closeKeysAndButtonClose()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    write(QStringLiteral("Main.json"),
+          R"({"w": 200, "h": 100, "elements": [{"type": "qtbutton", "name": "btnClose", "tooltip": "Close",
+              "x": 10, "y": 10, "w": 40, "h": 20}]})");
+    QVERIFY(nextBuild());
+    VTLQtLib::VTLQWindow* shown = m_session->window();
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    if (key == 0)
+        QTest::mouseClick(shown->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    else
+        QTest::keyClick(shown, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!shown->isVisible());
 }
 
 QTEST_MAIN(TestPreviewSession)

@@ -104,6 +104,7 @@ void TestRenderTool::initTestCase()
                     {"images/rt1.png", VTLQTest::pngBytes(columns({kPressed, kNormal}, 2))},
                     {"images/rt@2x.png", VTLQTest::pngBytes(columns({kHover, kNormal, kNormal, kNormal}, 4))},
                     {"Broken.json", R"({"elements": [{"type": "qtbutton",, }]})"},
+                    {"Marked.json", QByteArray("\xEF\xBB\xBF") + kWindow},
                     {"Deep.json", "{\"elements\": " + QByteArray(1001, '[') + QByteArray(1001, ']') + "}"}}));
     QVERIFY(VTLQTest::writeZip(m_dir.filePath(QStringLiteral("badstyle.data")),
                                {{"style.json", R"({"style": [)"}, {"Win.json", kWindow}}));
@@ -213,8 +214,13 @@ void TestRenderTool::failures_data()
                                     << "--dir nosuch: error: no such folder";
     QTest::newRow("missing description") << QStringList{"--package", "@PKG", "Nope.json", "@OUT"} << 1
                                          << "Nope.json: error: window description not found";
+    QTest::newRow("description name with a slip")
+        << QStringList{"--package", "@PKG", "Wni.json", "@OUT"} << 1 << "(did you mean \"Win.json\"?)";
     QTest::newRow("invalid JSON") << QStringList{"--package", "@PKG", "Broken.json", "@OUT"} << 1
                                   << "render.data:Broken.json:1:35: (root): error: not valid JSON: Missing '}'";
+    QTest::newRow("byte-order mark, which the library cannot read")
+        << QStringList{"--package", "@PKG", "Marked.json", "@OUT"} << 1
+        << "render.data:Marked.json:1:1: (root): error: the file starts with a UTF-8 byte-order mark";
     QTest::newRow("JSON nested too deep") << QStringList{"--package", "@PKG", "Deep.json", "@OUT"} << 1
                                           << "render.data:Deep.json:1:1: (root): error: nesting too deep";
     QTest::newRow("style sheet not valid JSON")
@@ -261,27 +267,31 @@ void TestRenderTool::unreadStylesAndKeys_data()
 
     QTest::newRow("slots and keys the button reads")
         << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 0], ["b", 0, 7]], "attr": {"txtX": 1, "text": "t"}})")
-        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
-                       R"(elements[0].style[1][0]: error: style.json defines no font style "b"; ignored)"};
+        << QStringList{R"(elements[0].style[0][0] (qtbutton): error: style.json defines no image style "a"; ignored)",
+                       R"(elements[0].style[1][0] (qtbutton): error: style.json defines no font style "b"; ignored)"};
     QTest::newRow("button slot beyond its two groups")
         << QByteArray(R"({"type": "qtbutton", "style": [["a", 0, 3], ["b", 0, 8]], "tooltip": "t"})")
-        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no image style "a"; ignored)",
-                       R"(elements[0].style[1]: error: "qtbutton" reads no style slot 8; ignored)"};
+        << QStringList{
+               R"(elements[0].style[0][0] (qtbutton): error: style.json defines no image style "a"; ignored)",
+               R"(elements[0].style[1] (qtbutton): error: "qtbutton" reads no style slot 8; ignored (it reads 0-3 background (image style; 0 every state, 1 hover, 2 pressed, 3 disabled), 4-7 caption (font style; 4 every state, 5 hover, 6 pressed, 7 disabled)))"};
     QTest::newRow("keys are per type: a container has no text")
         << QByteArray(R"({"type": "qtcontainer", "attr": {"space": 2, "text": "t"}})")
-        << QStringList{R"(elements[0].attr.text: error: "qtcontainer" reads no such "attr" key; ignored)"};
+        << QStringList{
+               R"(elements[0].attr.text (qtcontainer): error: "qtcontainer" reads no such "attr" key; ignored (it reads childLayout, space))"};
     QTest::newRow("key names are case-sensitive")
         << QByteArray(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "t"})")
         << QStringList{
-               R"(elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"};
+               R"(elements[0].attr.txtx (qtbutton): error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored (it reads hasIcon, iconPath, text, hotIconPath, showText, iconHor, iconVer, iconX, iconY, txtX, txtY))"};
     QTest::newRow("check box reads slots 0 to 9 only")
         << QByteArray(R"({"type": "qtcheckbox", "style": [["a", 0, 9], ["a", 0, 10], ["a", 0, -1]], "tooltip": "t"})")
-        << QStringList{R"(elements[0].style[0][0]: error: style.json defines no font style "a"; ignored)",
-                       R"(elements[0].style[1]: error: "qtcheckbox" reads no style slot 10; ignored)",
-                       R"(elements[0].style[2]: error: "qtcheckbox" reads no style slot -1; ignored)"};
+        << QStringList{
+               R"(elements[0].style[0][0] (qtcheckbox): error: style.json defines no font style "a"; ignored)",
+               R"(elements[0].style[1] (qtcheckbox): error: "qtcheckbox" reads no style slot 10; ignored (it reads 0-3 background, unchecked (image style; 0 every state, 1 hover, 2 pressed, 3 disabled), 4-7 background, checked (image style; 4 every state, 5 hover, 6 pressed, 7 disabled), 8 caption, unchecked (font style), 9 caption, checked (font style)))",
+               R"(elements[0].style[2] (qtcheckbox): error: "qtcheckbox" reads no style slot -1; ignored (it reads 0-3 background, unchecked (image style; 0 every state, 1 hover, 2 pressed, 3 disabled), 4-7 background, checked (image style; 4 every state, 5 hover, 6 pressed, 7 disabled), 8 caption, unchecked (font style), 9 caption, checked (font style)))"};
     QTest::newRow("children are checked by their own type")
         << QByteArray(R"({"type": "qtcontainer", "child": [{"type": "qtlabel", "style": [["a", 0, 1]]}]})")
-        << QStringList{R"(elements[0].child[0].style[0]: error: "qtlabel" reads no style slot 1; ignored)"};
+        << QStringList{
+               R"(elements[0].child[0].style[0] (qtlabel): error: "qtlabel" reads no style slot 1; ignored (it reads 0 text (font style)))"};
 }
 
 void TestRenderTool::unreadStylesAndKeys()

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,7 +16,7 @@ namespace {
 using Files = QMap<QString, QByteArray>;
 
 const QByteArray kSheet = R"({"style": [
- {"name": "btn", "type": 1, "clr": "ffffff"},
+ {"name": "btn", "type": 1, "drawImg": false, "clr": "ffffffff"},
  {"name": "title", "type": 2, "clr": "202020", "size": 12}
 ]})";
 
@@ -42,6 +44,10 @@ private slots:
     void folderSkins();
     void packageEntries_data();
     void packageEntries();
+    void folderDescriptionsByTheirNames();
+    void referenceIsTheCommittedOne();
+    void referenceOfOneType_data();
+    void referenceOfOneType();
 
 private:
     void writeFiles(const QString& folder, const Files& files);
@@ -78,39 +84,56 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("clean skin") << window(kButton) << kSheet << none << QStringList() << 0;
     QTest::newRow("undefined image style")
         << window(R"({"type": "qtbutton", "style": [["btm", 0, 0]], "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0] (qtbutton): error: style.json defines no image style "btm" (did you mean "btn"?); ignored)"}
         << 1;
     QTest::newRow("image style in a font slot")
         << window(R"({"type": "qtbutton", "style": [["btn", 0, 4]], "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0]: error: "btn" is an image style, but this slot takes a font style; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:33: elements[0].style[0][0] (qtbutton): error: "btn" is an image style, but this slot takes a font style; ignored)"}
         << 1;
     QTest::newRow("slot the control does not read")
         << window(R"({"type": "qtlabel", "style": [["title", 0, 1]]})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:31: elements[0].style[0]: error: "qtlabel" reads no style slot 1; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:31: elements[0].style[0] (qtlabel): error: "qtlabel" reads no style slot 1; ignored (it reads 0 text (font style)))"}
         << 1;
     QTest::newRow("near-miss type")
         << window(R"({"type": "qtgroupbx"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:10: elements[0].type: error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
+        << QStringList{R"({dir}/Main.json:2:10: elements[0].type (qtgroupbx): error: unknown type "qtgroupbx" (did you mean "qtgroupbox"?); skipped with its children)"}
         << 1;
     QTest::newRow("unknown element key")
         << window(R"({"type": "qtbutton", "nmae": "ok", "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae: error: unknown key "nmae" (did you mean "name"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:30: elements[0].nmae (qtbutton): error: unknown key "nmae" (did you mean "name"?); ignored)"}
+        << 1;
+    QTest::newRow("a key written as the word it stands for, in a named child")
+        << window(
+               R"({"type": "qtcontainer", "name": "box", "child": [{"type": "qtbutton", "name": "far", "widht": 9, "tooltip": "Far"}]})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:95: elements[0].child[0].widht (qtbutton "far"): error: unknown key "widht" (did you mean "w"?); ignored)"}
         << 1;
     QTest::newRow("unknown attr key")
         << window(R"({"type": "qtbutton", "attr": {"txtx": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx: error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:39: elements[0].attr.txtx (qtbutton): error: "qtbutton" reads no such "attr" key (did you mean "txtX"?); ignored (it reads hasIcon, iconPath, text, hotIconPath, showText, iconHor, iconVer, iconX, iconY, txtX, txtY))"}
         << 1;
+    QTest::newRow("attr value of the wrong kind")
+        << window(R"({"type": "qtswitch", "name": "wifi", "tooltip": "Wi-Fi", "attr": {"on": "yes", "thumbW": 20}})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:73: elements[0].attr.on (qtswitch "wifi"): error: expected a boolean, found the string "yes"; ignored)"}
+        << 1;
+    QTest::newRow("two controls of one name")
+        << window(
+               R"({"type": "qtlabel", "name": "far"}, {"type": "qtcontainer", "child": [{"type": "qtlabel", "name": "far"}]})")
+        << kSheet << none
+        << QStringList{R"({dir}/Main.json:2:99: elements[1].child[0].name (qtlabel "far"): warning: "far" also names elements[0]; a lookup by name finds only one of them: give each its own)"}
+        << 0;
     QTest::newRow("unknown layout key")
         << window(R"({"type": "qtbutton", "layout": {"type": 0, "hro": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro: error: unknown key "hro" (did you mean "hor"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:51: elements[0].layout.hro (qtbutton): error: unknown key "hro" (did you mean "hor"?); ignored)"}
         << 1;
     QTest::newRow("layout key in the wrong case")
         << window(R"({"type": "qtbutton", "layout": {"wtype": 1}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:42: elements[0].layout.wtype: error: unknown key "wtype" (did you mean "wType"?); ignored)"}
+        << QStringList{R"({dir}/Main.json:2:42: elements[0].layout.wtype (qtbutton): error: unknown key "wtype" (did you mean "wType"?); ignored)"}
         << 1;
     QTest::newRow("layout member of the wrong JSON type")
         << window(R"({"type": "qtbutton", "layout": {"type": 1, "r": "10"}, "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:49: elements[0].layout.r: error: expected an integer, found the string "10"; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:49: elements[0].layout.r (qtbutton): error: expected an integer, found the string "10"; ignored)"}
         << 1;
     QTest::newRow("every layout member read")
         << window(
@@ -118,24 +141,66 @@ void TestCheckTool::folderSkins_data()
         << kSheet << none << QStringList() << 0;
     QTest::newRow("wrong JSON type")
         << window(R"({"type": "qtbutton", "w": "40", "tooltip": "OK"})") << kSheet << none
-        << QStringList{R"({dir}/Main.json:2:27: elements[0].w: error: expected an integer, found the string "40"; ignored)"}
+        << QStringList{R"({dir}/Main.json:2:27: elements[0].w (qtbutton): error: expected an integer, found the string "40"; ignored)"}
         << 1;
     QTest::newRow("unknown style key")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "colr": "ffffff"}]})") << none
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "colr": "ffffff", "drawImg": false}]})") << none
         << QStringList{R"({dir}/style.json:1:47: style[0].colr: error: unknown key "colr" (did you mean "clr"?); ignored)"}
         << 1;
-    QTest::newRow("colour with #")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "#1a365d"}]})") << none
-        << QStringList{R"({dir}/style.json:1:46: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
+    // An image style reads AARRGGBB: its hint is the opaque colour; a font style's is RRGGBB.
+    QTest::newRow("colour with # in an image style")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "#1a365d", "drawImg": false}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "ff1a365d"?))"}
         << 1;
+    QTest::newRow("colour with # in a font style")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "title", "type": 2, "clr": "#1a365d"}]})") << none
+        << QStringList{R"({dir}/style.json:1:48: style[0].clr: error: colour "#1a365d" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no "#") (did you mean "1a365d"?))"}
+        << 1;
+    QTest::newRow("font family that is not installed")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "title", "type": 2, "family": "Nosuch Sans"}]})")
+        << none
+        << QStringList{R"({dir}/style.json:1:51: style[0].family: warning: font family "Nosuch Sans" is not installed here; text is drawn in "{substitute}" instead)"}
+        << 0;
+    QTest::newRow("six-digit fill of a colour-only image style")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "2a4d7a"}]})") << none
+        << QStringList{R"({dir}/style.json:1:64: style[0].clr: warning: fill colour "2a4d7a" has alpha 0 (an image style reads AARRGGBB): the fill is invisible; write "ff2a4d7a" for an opaque colour)"}
+        << 0;
+    QTest::newRow("six-digit border colour, --strict")
+        << window(kButton)
+        << QByteArray(
+               R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "ff000000", "border": true, "borderclr": "fff"}]})")
+        << QStringList{"--strict"}
+        << QStringList{R"({dir}/style.json:1:105: style[0].borderclr: warning: border colour "fff" has alpha 0 (an image style reads AARRGGBB): the border is invisible; write "ff000fff" for an opaque colour)"}
+        << 1;
+    QTest::newRow("transparent on purpose, or colours an image hides")
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "drawImg": false, "clr": "00000000", "borderclr": "fff"},
+{"name": "pic", "type": 1, "clr": "fff", "img": "images/dot.png"}, {"name": "empty", "type": 1}]})")
+        << QStringList{"--strict"} << QStringList() << 0;
+    QTest::newRow("image style without an image")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "clr": "ff2a4d7a"}]})") << none
+        << QStringList{R"({dir}/style.json:1:12: style[0]: warning: image style "btn" paints its image ("drawImg" is true by default) and has no "img": nothing is painted; add "drawImg": false to paint its colours)"}
+        << 0;
     QTest::newRow("margin of two integers")
-        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "margin": [1, 2]}]})") << none
+        << window(kButton)
+        << QByteArray(R"({"style": [{"name": "btn", "type": 1, "margin": [1, 2], "drawImg": false}]})") << none
         << QStringList{R"({dir}/style.json:1:49: style[0].margin: error: expected four integers [top, right, bottom, left]; ignored)"}
         << 1;
     QTest::newRow("image that resolves to nothing")
         << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/nothere.png"}]})")
         << none
         << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/nothere.png" resolves to nothing: not in the package, no loose file "images/nothere.png" or "images/images/nothere.png")"}
+        << 1;
+    QTest::newRow("image name with a slip")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/dto.png"}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/dto.png" resolves to nothing: not in the package, no loose file "images/dto.png" or "images/images/dto.png" (did you mean "images/dot.png"?))"}
+        << 1;
+    QTest::newRow("image that does not decode")
+        << window(kButton) << QByteArray(R"({"style": [{"name": "btn", "type": 1, "img": "images/bad.png"}]})") << none
+        << QStringList{R"({dir}/style.json:1:46: style[0].img: error: image "images/bad.png" cannot be used: unusable skin image, package "{dir}", entry "images/bad.png": Unable to read image data)"}
         << 1;
     QTest::newRow("nine-patch margins beyond the image")
         << window(kButton)
@@ -153,37 +218,43 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("coordinate at INT_MAX")
         << window(R"({"type": "qtbutton", "x": 2147483647, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
         << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (2147483647, 0, 40x20) lies wholly "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (2147483647, 0, 40x20) lies "
+                       "wholly "
                        "outside its parent (100x50)"}
         << 0;
     QTest::newRow("partly outside the parent")
         << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (80, 0, 40x20) lies partly outside its "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (80, 0, 40x20) lies partly "
+                       "outside its "
                        "parent (100x50)"}
         << 0;
     QTest::newRow("wholly outside, --strict")
         << window(R"({"type": "qtbutton", "x": 200, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet
         << QStringList{"--strict"}
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: the control (200, 0, 40x20) lies wholly outside its "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (200, 0, 40x20) lies wholly "
+                       "outside its "
                        "parent (100x50)"}
         << 1;
-    QTest::newRow("zero height")
-        << window(R"({"type": "qtbutton", "h": 0, "tooltip": "OK"})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:27: elements[0].h: warning: the control's height is 0; it cannot be seen"}
-        << 0;
+    QTest::newRow("zero height") << window(R"({"type": "qtbutton", "h": 0, "tooltip": "OK"})") << kSheet << none
+                                 << QStringList{"{dir}/Main.json:2:27: elements[0].h (qtbutton): warning: the "
+                                                "control's height is 0; it cannot be seen"}
+                                 << 0;
     QTest::newRow("interactive control without a name")
         << window(R"({"type": "qtbutton", "attr": {"text": ""}})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtbutton\" takes clicks or keys but has neither "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: \"qtbutton\" takes clicks or keys but "
+                       "has neither "
                        "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 0;
     QTest::newRow("typed text does not name a line edit")
         << window(R"({"type": "qtdedit", "attr": {"text": "2020"}})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:1: elements[0]: warning: \"qtdedit\" takes clicks or keys but has neither "
+        << QStringList{"{dir}/Main.json:2:1: elements[0] (qtdedit): warning: \"qtdedit\" takes clicks or keys but has "
+                       "neither "
                        "text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 0;
     QTest::newRow("unnamed slider in a container, --strict")
         << window(R"({"type": "qtcontainer", "child": [{"type": "qtslider"}]})") << kSheet << QStringList{"--strict"}
-        << QStringList{"{dir}/Main.json:2:35: elements[0].child[0]: warning: \"qtslider\" takes clicks or keys but "
+        << QStringList{"{dir}/Main.json:2:35: elements[0].child[0] (qtslider): warning: \"qtslider\" takes clicks or "
+                       "keys but "
                        "has neither text nor tooltip: assistive technology has no name for it; give it a \"tooltip\""}
         << 1;
     QTest::newRow("named by a tooltip, a caption or a tip")
@@ -195,7 +266,8 @@ void TestCheckTool::folderSkins_data()
         << QStringList() << 0;
     QTest::newRow("scroll bar outside a scrollable control")
         << window(R"({"type": "qtcontainer", "child": [{"type": "qtscrollbar"}]})") << kSheet << none
-        << QStringList{"{dir}/Main.json:2:44: elements[0].child[0].type: warning: a \"qtscrollbar\" is read only as a "
+        << QStringList{"{dir}/Main.json:2:44: elements[0].child[0].type (qtscrollbar): warning: a \"qtscrollbar\" is "
+                       "read only as a "
                        "scroll bar of the scrollable control that holds it (a list, table, tree, text edit, scroll "
                        "view or map view); skipped"}
         << 0;
@@ -205,10 +277,15 @@ void TestCheckTool::folderSkins_data()
     QTest::newRow("UTF-8 caption")
         << window("{\"type\": \"qtbutton\", \"attr\": {\"text\": \"\xe5\x90\x8d\xe7\xa7\xb0\"}}") << kSheet << none
         << QStringList{QString::fromUtf8(
-               "{dir}/Main.json:2:39: elements[0].attr.text: warning: text is multi-byte UTF-8, but "
-               "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; save the description in "
-               "GBK")}
+               "{dir}/Main.json:2:39: elements[0].attr.text (qtbutton): warning: text is multi-byte UTF-8, but "
+               "captions are decoded as GBK: it shows as \"\xe9\x8d\x9a\xe5\xb6\x87\xd0\x9e\"; declare the captions "
+               "UTF-8 "
+               "with \"utf8\": true at the root, or save the description in GBK")}
         << 0;
+    QTest::newRow("UTF-8 caption of a description that says so")
+        << QByteArray("{\"utf8\": true, \"elements\": [{\"type\": \"qtbutton\", \"attr\": {\"text\": "
+                      "\"\xe5\x90\x8d\xe7\xa7\xb0\"}}]}")
+        << kSheet << QStringList{"--strict"} << QStringList() << 0;
     QTest::newRow("byte-order mark")
         << "\xEF\xBB\xBF" + window(kButton) << kSheet << none
         << QStringList{"{dir}/Main.json:1:1: (root): error: the file starts with a UTF-8 byte-order mark, which the "
@@ -221,6 +298,15 @@ void TestCheckTool::folderSkins_data()
     const QString tooDeep = QStringLiteral(
         "(root): error: nesting too deep: the JSON reader gives up past 1000 levels of arrays and objects "
         "(Exceeded stackLimit in readValue().); not read");
+    // The broken style sheet is reported once, and the names it leaves unchecked counted.
+    QTest::newRow("style names behind a broken style sheet")
+        << window(R"({"type": "qtbutton", "tooltip": "OK", "style": [["btn", 0, 0], ["nosuch", 0, 4]]})")
+        << QByteArray(R"({"style": [}")") << none
+        << QStringList{"{dir}/style.json:1:12: (root): error: not valid JSON: Syntax error: value, object or array "
+                       "expected.",
+                       "{dir}/Main.json:1:1: (root): warning: 2 style names not checked: no style sheet was read "
+                       "(see above)"}
+        << 1;
     QTest::newRow("description nested too deep")
         << window(nested(1001)) << kSheet << none << QStringList{"{dir}/Main.json:1:1: " + tooDeep} << 1;
     QTest::newRow("style sheet nested too deep") << window(kButton) << "{\"style\": " + nested(1001) + "}" << none
@@ -240,11 +326,13 @@ void TestCheckTool::folderSkins()
     dot.fill(Qt::red);
     QDir().mkpath(folder.filePath(QStringLiteral("images")));
     QVERIFY(dot.save(folder.filePath(QStringLiteral("images/dot.png"))));
-    writeFiles(folder.path(), {{"style.json", sheet}, {"Main.json", description}});
+    writeFiles(folder.path(),
+               {{"style.json", sheet}, {"Main.json", description}, {"images/bad.png", "\x89PNG\r\n\x1a\n cut"}});
 
     QString output;
     QCOMPARE(run(options + QStringList{"--dir", folder.path(), "Main.json"}, output), exitCode);
     lines.replaceInStrings(QStringLiteral("{dir}"), folder.path());
+    lines.replaceInStrings(QStringLiteral("{substitute}"), QFontInfo(QFont(QStringLiteral("Nosuch Sans"))).family());
     const QStringList reported = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(reported, lines);
 }
@@ -304,6 +392,73 @@ void TestCheckTool::packageEntries()
     QCOMPARE(run({"--package", package, "Main.json"}, output), exitCode);
     lines.replaceInStrings(QStringLiteral("{pkg}"), package);
     QCOMPARE(output.split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+}
+
+// Without DESCRIPTION every description of the folder is checked, named as on disk: the
+// package's keys are lower-cased, and a lower-cased name does not open on Linux.
+void TestCheckTool::folderDescriptionsByTheirNames()
+{
+    QTemporaryDir folder;
+    writeFiles(folder.path(), {{"style.json", kSheet}, {"Sub/MainFrame.json", window(R"({"type": "qtbuton"})")}});
+    QString output;
+    QCOMPARE(run({"--dir", folder.path()}, output), 1);
+    const QString file = folder.filePath(QStringLiteral("Sub/MainFrame.json"));
+    QCOMPARE(output,
+             file + QStringLiteral(":2:10: elements[0].type (qtbuton): error: unknown type \"qtbuton\" (did you mean "
+                                   "\"qtbutton\"?); skipped with its children\n"));
+    QVERIFY(QFileInfo(file).isFile());
+}
+
+// docs/controls.md is the tool's output: written again with "vtlq-check --reference".
+void TestCheckTool::referenceIsTheCommittedOne()
+{
+    QFile committed(QStringLiteral(VTLQ_CONTROLS_REFERENCE));
+    QVERIFY(committed.open(QIODevice::ReadOnly));
+    QString output;
+    QCOMPARE(run({"--reference"}, output), 0);
+    QVERIFY2(output == QString::fromUtf8(committed.readAll()),
+             "docs/controls.md differs from vtlq-check --reference: write it again with "
+             "build/bin/vtlq-check --reference > docs/controls.md");
+}
+
+void TestCheckTool::referenceOfOneType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expectedLines"); // each a whole line of the output
+
+    // The switch's state is "on"; its knob is a group of four looks from slot 2.
+    QTest::newRow("switch") << "qtswitch" << 0
+                            << QStringList{"## qtswitch", "Also written switch.",
+                                           "| `on` | boolean | `1` | on: the knob at the right end |",
+                                           "| 4 | image style | knob | pressed |"};
+    QTest::newRow("a group of two looks")
+        << "qtcombobox" << 0
+        << QStringList{"| 1 | image style | box | hover |", "| `text` | string |  | an item added and made current |"};
+    QTest::newRow("an alias names the others")
+        << "radio" << 0 << QStringList{"## radio", "Also written qtradiobox, radiobox."};
+    QTest::newRow("no such type") << "qtbuton" << 2 << QStringList();
+}
+
+void TestCheckTool::referenceOfOneType()
+{
+    QFETCH(QString, type);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expectedLines);
+    const VTLQTest::ToolRun run = VTLQTest::runTool(QStringLiteral(VTLQ_CHECK_TOOL), {"--reference", type});
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QCOMPARE(run.outputText, QString());
+        QVERIFY2(run.errors.contains(QLatin1String("no control type \"qtbuton\" (did you mean \"qtbutton\"?)")),
+                 qPrintable(run.errors));
+        return;
+    }
+    const QString output = run.outputText;
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    QCOMPARE(lines.count(QStringLiteral("## ") + type), 1);
+    QVERIFY(!output.contains(QLatin1String("## qtbutton")));
+    for (const QString& line : expectedLines)
+        QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
 QTEST_MAIN(TestCheckTool)

@@ -18,6 +18,7 @@ QString severityText(CheckReport::Severity severity)
 void CheckReport::beginFile(const QString& displayName, const QByteArray& text, int offsetShift)
 {
     m_file = displayName;
+    m_element.clear();
     ++m_fileIndex;
     m_text = text;
     m_offsetShift = offsetShift;
@@ -44,7 +45,10 @@ void CheckReport::addAtOffset(Severity severity, int offset, const QString& path
                            .arg(m_file)
                            .arg(line)
                            .arg(column)
-                           .arg(path.isEmpty() ? QStringLiteral("(root)") : path, severityText(severity), message)});
+                           .arg(path.isEmpty()        ? QStringLiteral("(root)")
+                                : m_element.isEmpty() ? path
+                                                      : QStringLiteral("%1 (%2)").arg(path, m_element),
+                                severityText(severity), message)});
     count(severity);
 }
 

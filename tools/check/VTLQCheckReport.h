@@ -21,6 +21,9 @@ public:
     // The file that following problems are about, its display name and its parsed bytes;
     // `offsetShift` is added to every parser offset (a byte-order mark cut off before parsing).
     void beginFile(const QString& displayName, const QByteArray& text, int offsetShift = 0);
+    // The element that following problems are about, as `type "name"`, shown beside their
+    // path; empty for none (the file's root).
+    void setElement(const QString& label) { m_element = label; }
     // A problem at `value` (or at the start of the file when null).
     void add(Severity severity, const Json::Value* value, const QString& path, const QString& message);
     void addAtOffset(Severity severity, int offset, const QString& path, const QString& message);
@@ -41,6 +44,7 @@ private:
     QByteArray m_text;
     QVector<int> m_lineStarts{0}; // offsets of the first byte of every line of m_text
     int m_offsetShift = 0;
+    QString m_element;
     struct Line {
         int file;
         int offset;

@@ -5,7 +5,9 @@
 #include "VTLQCheckReport.h"
 #include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
+#include "VTLQControlReference.h"
 #include "VTLQControlRegistry.h"
+#include "VTLQControlSample.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QHash>
 #include <QWidget>
 
 #include <json/value.h>
@@ -58,6 +61,7 @@ QString caseTwin(const QString& type)
 struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
+    QVector<VTLQJsonKind> attributeKinds; // by the place of the key in attributeKeys
     bool known = false;
     bool interactive = false;     // takes clicks or keys, by the role assistive technology hears
     bool hostsScrollBars = false; // reads its "qtscrollbar" children into skinned bars
@@ -72,19 +76,17 @@ QAccessibleInterface* accessibleOf(QWidget* widget)
 ControlTables tablesOf(const std::string& type)
 {
     ControlTables tables;
-    const auto& creators = VTLQControlRegistry::instance().types();
-    const auto creator = creators.find(type);
-    if (creator == creators.end())
+    const ControlSample sample(type);
+    if (!sample.widget())
         return tables;
-    const std::unique_ptr<QWidget> widget(creator->second.create());
-    IVTLQControlBase* control = controlOf(widget.get());
-    if (!control || !control->impl())
-        return tables;
-    tables.styleSlots = control->impl()->styleSlots();
-    tables.attributeKeys = keysOf(control->impl()->attributes());
-    const QAccessibleInterface* accessible = accessibleOf(widget.get());
+    tables.styleSlots = sample.impl()->styleSlots();
+    const VTLQKeyTable attributes = sample.impl()->attributes();
+    tables.attributeKeys = keysOf(attributes);
+    for (const VTLQKey& row : attributes)
+        tables.attributeKinds << row.kind;
+    const QAccessibleInterface* accessible = accessibleOf(sample.widget());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
-    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget.get());
+    const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(sample.widget());
     tables.hostsScrollBars = scrollArea && qobject_cast<VTLQScrollBar*>(scrollArea->verticalScrollBar());
     tables.known = true;
     return tables;
@@ -113,13 +115,21 @@ public:
             return;
         }
         checkMembers(root, QString(), windowKeys(), m_report);
+        jsonReadBool(root, "utf8", m_utf8Captions);
         for (const char* key : {"w", "h", "captionH"})
             checkWindowExtent(root, key);
+        m_report.setElement(QString());
         const Json::Value* elements = jsonMember(root, "elements");
         if (!elements)
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
         else if (elements->isArray())
             checkList(*elements, QStringLiteral("elements"), 0, extentOf(root), false);
+        // One line for what the unread style sheet hides, not one per name.
+        m_report.setElement(QString());
+        if (m_uncheckedStyleNames > 0)
+            add(kWarning, root, QString(),
+                QStringLiteral("%1 style names not checked: no style sheet was read (see above)")
+                    .arg(m_uncheckedStyleNames));
     }
 
 private:
@@ -180,9 +190,20 @@ private:
         return true;
     }
 
+    // `type "name"`, as far as the element gives them.
+    static QString labelOf(const Json::Value& element)
+    {
+        QString type;
+        QString name;
+        jsonReadUtf8(element, "type", type);
+        jsonReadUtf8(element, "name", name);
+        return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
+    }
+
     void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
                       bool inScrollBarHost)
     {
+        m_report.setElement(element.isObject() ? labelOf(element) : QString());
         if (!element.isObject()) {
             add(kError, element, path,
                 QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));
@@ -198,6 +219,7 @@ private:
         checkControlExtent(element, path, "h");
         checkGeometry(element, path, parentExtent);
         checkText(element, "tooltip", join(path, "tooltip"));
+        checkNameIsOwn(element, path);
         if (!checkType(element, path, inScrollBarHost))
             return;
         checkStyles(element, path);
@@ -205,6 +227,22 @@ private:
         checkAccessibleName(element, path);
         checkList(jsonArray(element, "child"), join(path, "child"), depth + 1, extentOf(element),
                   tablesFor(element["type"].asString()).hostsScrollBars);
+    }
+
+    // Code finds a control by its name: a second control of that name is never found.
+    void checkNameIsOwn(const Json::Value& element, const QString& path)
+    {
+        const Json::Value* name = jsonMember(element, "name");
+        if (!name || !name->isString() || name->asString().empty())
+            return;
+        const QString text = QString::fromUtf8(name->asCString());
+        const auto first = m_names.constFind(text);
+        if (first == m_names.cend())
+            m_names.insert(text, path);
+        else
+            add(kWarning, *name, join(path, "name"),
+                QStringLiteral("\"%1\" also names %2; a lookup by name finds only one of them: give each its own")
+                    .arg(text, first.value()));
     }
 
     const ControlTables& tablesFor(const std::string& type)
@@ -229,11 +267,14 @@ private:
                     QStringLiteral("expected [style name, 0, slot], found %1; ignored").arg(found(styles[i])));
             else if (tables.known && !tableReadsSlot(tables.styleSlots, slot))
                 add(kError, styles[i], entryPath,
-                    QStringLiteral("\"%1\" reads no style slot %2; ignored")
+                    QStringLiteral("\"%1\" reads no style slot %2; ignored (it reads %3)")
                         .arg(QString::fromStdString(type))
-                        .arg(slot));
+                        .arg(slot)
+                        .arg(slotsSummary(tables.styleSlots)));
             else if (tables.known && m_haveStyleSheet)
                 checkStyleName(styles[i], entryPath, tables.styleSlots, name, slot);
+            else if (tables.known)
+                ++m_uncheckedStyleNames;
         }
     }
 
@@ -298,10 +339,19 @@ private:
         for (const std::string& key : attr->getMemberNames()) {
             const QString name = QString::fromStdString(key);
             const QString keyPath = join(join(path, "attr"), name);
-            if (tables.known && !tables.attributeKeys.contains(name)) {
+            const int row = int(tables.attributeKeys.indexOf(name));
+            if (tables.known && row < 0) {
                 add(kError, (*attr)[key], keyPath,
-                    QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored")
-                        .arg(QString::fromStdString(type), didYouMean(name, tables.attributeKeys)));
+                    QStringLiteral("\"%1\" reads no such \"attr\" key%2; ignored (it reads %3)")
+                        .arg(QString::fromStdString(type), didYouMeanKey(name, tables.attributeKeys),
+                             tables.attributeKeys.isEmpty() ? QStringLiteral("none")
+                                                            : tables.attributeKeys.join(QStringLiteral(", "))));
+                continue;
+            }
+            if (tables.known && !hasKind((*attr)[key], tables.attributeKinds.at(row))) {
+                add(kError, (*attr)[key], keyPath,
+                    QStringLiteral("expected %1, found %2; ignored")
+                        .arg(expected(tables.attributeKinds.at(row)), found((*attr)[key])));
                 continue;
             }
             checkAttributeValue((*attr)[key], keyPath);
@@ -333,10 +383,11 @@ private:
     void checkTextValue(const Json::Value& value, const QString& path)
     {
         const std::string bytes = value.asString();
-        if (isMultiByteUtf8(bytes))
+        if (!m_utf8Captions && isMultiByteUtf8(bytes))
             add(kWarning, value, path,
                 QStringLiteral("text is multi-byte UTF-8, but captions are decoded as GBK: it shows as \"%1\"; "
-                               "save the description in GBK")
+                               "declare the captions UTF-8 with \"utf8\": true at the root, or save the "
+                               "description in GBK")
                     .arg(decodeText(bytes.c_str())));
     }
 
@@ -416,6 +467,9 @@ private:
     const bool m_haveStyleSheet;
     CheckReport& m_report;
     int m_elements = 0;
+    bool m_utf8Captions = false;     // the root's "utf8"
+    QHash<QString, QString> m_names; // the path of the first element of each name
+    int m_uncheckedStyleNames = 0;
     std::map<std::string, ControlTables> m_tables;
 };
 

@@ -1,5 +1,6 @@
 #include "VTLQImageLookup.h"
 
+#include "VTLQNearNames.h"
 #include "VTLQResourceManager.h"
 
 #include <QBuffer>
@@ -47,10 +48,25 @@ QString ImageLookup::caseTwin(const QString& path)
     return QString();
 }
 
+// The library tells a decoding failure once per source, in the words the program prints.
+QString ImageLookup::decodeProblem(const QString& name)
+{
+    QString told;
+    VTLQtLib::VTLQResourceManager& resources = VTLQtLib::VTLQResourceManager::instance();
+    resources.setDecodeFailureHandler([&told, &name](const QString& source, const QString& message) {
+        if (told.isEmpty()) // a package entry is told before a loose file of the same name
+            told =
+                QStringLiteral("image \"%1\" cannot be used: unusable skin image, %2: %3").arg(name, source, message);
+    });
+    resources.image(name);
+    resources.setDecodeFailureHandler(nullptr);
+    return told;
+}
+
 QString ImageLookup::problem(const QString& name)
 {
     if (inPackage(name) || !looseFile(name).isEmpty())
-        return QString();
+        return decodeProblem(name);
     for (const QString& path : {name, QStringLiteral("images/") + name}) {
         const QString twin = caseTwin(path);
         if (!twin.isEmpty())
@@ -58,8 +74,39 @@ QString ImageLookup::problem(const QString& name)
                                   "loose files are found with their exact case)")
                 .arg(name, twin);
     }
-    return QStringLiteral("image \"%1\" resolves to nothing: not in the package, no loose file \"%1\" or \"images/%1\"")
-        .arg(name);
+    return QStringLiteral(
+               "image \"%1\" resolves to nothing: not in the package, no loose file \"%1\" or \"images/%1\"%2")
+        .arg(name, nearestImage(name));
+}
+
+// " (did you mean ...?)" for the image whose file name is nearest: a slip is judged by the
+// file name alone, not by the folders the two share.
+QString ImageLookup::nearestImage(const QString& name)
+{
+    const QStringList candidates = nearbyNames(name);
+    QStringList fileNames;
+    for (const QString& candidate : candidates)
+        fileNames << QFileInfo(candidate).fileName();
+    const int nearest = int(fileNames.indexOf(nearestName(QFileInfo(name).fileName(), fileNames)));
+    return nearest < 0 || fileNames.at(nearest).isEmpty()
+               ? QString()
+               : QStringLiteral(" (did you mean \"%1\"?)").arg(candidates.at(nearest));
+}
+
+// The images a slip of the keyboard may have missed: package entries and the loose files of
+// the folders looked in, named as `name` would name them.
+QStringList ImageLookup::nearbyNames(const QString& name)
+{
+    QStringList names;
+    for (const auto& file : VTLQtLib::VTLQResourceManager::instance().files())
+        names << QString::fromStdString(file.second.storedName);
+    const QString folder = QFileInfo(name).path();
+    const QString prefix = folder == QLatin1String(".") ? QString() : folder + QLatin1Char('/');
+    for (const QString& base : {QString(), QStringLiteral("images/")}) {
+        for (const QString& entry : QDir(base + folder).entryList(QDir::Files))
+            names << prefix + entry;
+    }
+    return names;
 }
 
 QSize ImageLookup::size(const QString& name)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace VTLQtTools {
 
@@ -9,7 +10,7 @@ namespace VTLQtTools {
 // then as loose files below the working directory, then below its "images/" folder.
 class ImageLookup {
 public:
-    // Why `name` resolves to no image, or an empty text when it resolves.
+    // Why `name` resolves to no usable image, or an empty text when it resolves and decodes.
     static QString problem(const QString& name);
     // The image's size, or an invalid size when it does not resolve or cannot be decoded.
     static QSize size(const QString& name);
@@ -19,6 +20,9 @@ public:
 private:
     static QString looseFile(const QString& name);
     static QString caseTwin(const QString& path);
+    static QString decodeProblem(const QString& name);
+    static QStringList nearbyNames(const QString& name);
+    static QString nearestImage(const QString& name);
 };
 
 } // namespace VTLQtTools

@@ -57,7 +57,7 @@ void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib
         const int row = int(known.indexOf(name));
         if (row < 0)
             report.add(CheckReport::Error, &value, keyPath,
-                       QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMean(name, known)));
+                       QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMeanKey(name, known)));
         else if (!hasKind(value, table[std::size_t(row)].kind))
             report.add(CheckReport::Error, &value, keyPath,
                        QStringLiteral("expected %1, found %2; ignored")

@@ -53,4 +53,35 @@ QString didYouMean(const QString& name, const QStringList& candidates)
     return nearest.isEmpty() ? QString() : QStringLiteral(" (did you mean \"%1\"?)").arg(nearest);
 }
 
+// The words designers write for the short keys, and the keys they mean.
+const struct {
+    const char* word;
+    const char* key;
+} kKeyWords[] = {{"width", "w"},
+                 {"height", "h"},
+                 {"left", "x"},
+                 {"top", "y"},
+                 {"color", "clr"},
+                 {"colour", "clr"},
+                 {"image", "img"},
+                 {"font", "family"},
+                 {"children", "child"},
+                 {"bordercolor", "borderclr"},
+                 {"bordercolour", "borderclr"}};
+
+QString didYouMeanKey(const QString& name, const QStringList& keys)
+{
+    const QString near = didYouMean(name, keys);
+    if (!near.isEmpty())
+        return near;
+    for (const auto& entry : kKeyWords) {
+        const QString key = QString::fromLatin1(entry.key);
+        const QString word = QString::fromLatin1(entry.word);
+        if (keys.contains(key) &&
+            (word.compare(name, Qt::CaseInsensitive) == 0 || !nearestName(name, {word}).isEmpty()))
+            return QStringLiteral(" (did you mean \"%1\"?)").arg(key);
+    }
+    return QString();
+}
+
 } // namespace VTLQtTools

@@ -13,4 +13,8 @@ QString nearestName(const QString& name, const QStringList& candidates);
 // " (did you mean \"x\"?)" for the nearest candidate, or an empty text.
 QString didYouMean(const QString& name, const QStringList& candidates);
 
+// As didYouMean over the keys of a JSON object; a key written as a word ("width", "colour")
+// is also taken for the short key it means ("w", "clr") when the object has that key.
+QString didYouMeanKey(const QString& name, const QStringList& keys);
+
 } // namespace VTLQtTools

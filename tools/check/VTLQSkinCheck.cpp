@@ -3,6 +3,7 @@
 #include "VTLQDescriptionCheck.h"
 #include "VTLQDescriptionLoader.h"
 #include "VTLQEntryChecksums.h"
+#include "VTLQNearNames.h"
 #include "VTLQPackageDoctor.h"
 #include "VTLQResourceManager.h"
 #include "VTLQStyleSheetCheck.h"
@@ -123,15 +124,18 @@ bool SkinCheck::checkStyleSheet()
         return true;
     }
     Json::Value root;
-    if (!parse(QByteArray(bytes, length), displayNameOf(QStringLiteral("style.json")), root))
+    const Parsed parsed = parse(QByteArray(bytes, length), displayNameOf(QStringLiteral("style.json")), root);
+    if (parsed == Parsed::NotJson)
         return false;
-    m_haveStyleSheet = true;
     VTLQtTools::checkStyleSheet(root, m_report);
-    return true;
+    // Styles the library did not read are not reported missing once per reference.
+    m_haveStyleSheet = parsed == Parsed::Readable;
+    return m_haveStyleSheet;
 }
 
-// Parses as the library does (comments allowed), after a byte-order mark, which is reported.
-bool SkinCheck::parse(const QByteArray& text, const QString& displayName, Json::Value& root)
+// Parses as the library does (comments allowed), after a byte-order mark, which is reported:
+// the library reads no file that starts with one, but what follows it is checked too.
+SkinCheck::Parsed SkinCheck::parse(const QByteArray& text, const QString& displayName, Json::Value& root)
 {
     const int shift = text.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     m_report.beginFile(displayName, text, shift);
@@ -141,12 +145,24 @@ bool SkinCheck::parse(const QByteArray& text, const QString& displayName, Json::
                                             "parser rejects; save it without one"));
     Json::Reader reader;
     if (reader.parse(text.constData() + shift, text.constData() + text.size(), root, false))
-        return true;
+        return shift > 0 ? Parsed::UnreadableMark : Parsed::Readable;
     const std::vector<Json::Reader::StructuredError> errors = reader.getStructuredErrors();
     for (const auto& error : errors)
         m_report.addAtOffset(kError, int(error.offset_start) + shift, QString(),
                              QStringLiteral("not valid JSON: ") + QString::fromStdString(error.message));
-    return false;
+    return Parsed::NotJson;
+}
+
+// The descriptions there are: the package's, as stored, and the loose ones of the folder.
+QStringList SkinCheck::descriptionNames()
+{
+    QStringList names = QDir::current().entryList({QStringLiteral("*.json")}, QDir::Files);
+    for (const auto& file : VTLQResourceManager::instance().files()) {
+        if (QString::fromStdString(file.first).endsWith(QLatin1String(".json")))
+            names << QString::fromStdString(file.second.storedName);
+    }
+    names.removeAll(QStringLiteral("style.json"));
+    return names;
 }
 
 QString SkinCheck::whereLooked(const QString& name) const
@@ -161,7 +177,9 @@ SkinCheck::DescriptionResult SkinCheck::checkDescription(const QString& name)
 {
     QByteArray text;
     if (!VTLQtLib::readWindowDescription(name, text)) {
-        m_report.addForFile(kError, name, QStringLiteral("window description not found: ") + whereLooked(name));
+        m_report.addForFile(kError, name,
+                            QStringLiteral("window description not found: ") + whereLooked(name) +
+                                didYouMean(name, descriptionNames()));
         return NotFound;
     }
     const char* bytes = nullptr;
@@ -169,10 +187,11 @@ SkinCheck::DescriptionResult SkinCheck::checkDescription(const QString& name)
     const bool packaged = VTLQResourceManager::instance().fileData(name, bytes, length);
     const QString displayName = packaged ? displayNameOf(name) : QDir(m_folder).filePath(name);
     Json::Value root;
-    if (!parse(text, displayName, root))
+    const Parsed parsed = parse(text, displayName, root);
+    if (parsed == Parsed::NotJson)
         return NotJson;
     VTLQtTools::checkDescription(root, m_haveStyleSheet, m_report);
-    return Checked;
+    return parsed == Parsed::Readable ? Checked : NotJson;
 }
 
 } // namespace VTLQtTools

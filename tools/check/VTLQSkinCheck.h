@@ -25,11 +25,13 @@ struct SkinSource {
 class SkinCheck {
 public:
     enum LoadResult { Loaded, SheetInvalid, Unreadable };
+    // NotJson: the library cannot read it (not JSON, or a byte-order mark before it).
     enum DescriptionResult { Checked, NotFound, NotJson };
 
     explicit SkinCheck(CheckReport& report) : m_report(report) {}
 
-    // Enters the folder, loads the package and checks it and its style sheet. Unreadable:
+    // Enters the folder, loads the package and checks it and its style sheet. SheetInvalid: the
+    // library cannot read the style sheet. Unreadable:
     // the folder or package cannot be read (said in the report); the resource manager is untouched.
     LoadResult load(const SkinSource& source);
     // Finds the description as the loader does and checks it. QApplication must exist.
@@ -43,9 +45,11 @@ private:
     LoadResult checkLoaded(const QString& path);
     void reportPackage();
     bool checkStyleSheet();
-    bool parse(const QByteArray& text, const QString& displayName, Json::Value& root);
+    enum class Parsed { Readable, UnreadableMark, NotJson };
+    Parsed parse(const QByteArray& text, const QString& displayName, Json::Value& root);
     QString displayNameOf(const QString& entry) const;
     QString whereLooked(const QString& name) const;
+    static QStringList descriptionNames();
 
     CheckReport& m_report;
     QString m_folder;      // as given; empty without --dir

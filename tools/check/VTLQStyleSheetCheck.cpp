@@ -7,8 +7,11 @@
 #include "VTLQLimits.h"
 #include "VTLQResourceManager.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSize>
 
 #include <json/value.h>
@@ -23,6 +26,7 @@ namespace {
 using namespace VTLQtLib;
 
 constexpr CheckReport::Severity kError = CheckReport::Error;
+constexpr CheckReport::Severity kWarning = CheckReport::Warning;
 
 // The keys of "style.json" written as colours, in an image or a font definition.
 QStringList colourKeys()
@@ -85,11 +89,78 @@ private:
         if (type == 1) {
             checkMembers(definition, path, VTLQStyleSheet::imageKeys(image), m_report);
             checkImage(definition, path);
+            checkPaintedColours(definition, path);
         } else {
             checkMembers(definition, path, VTLQStyleSheet::fontKeys(font), m_report);
+            checkFamily(definition, path);
         }
-        checkColours(definition, path);
+        checkColours(definition, path, type == 1);
     }
+
+    // A family that is not installed is drawn in another: the one Qt picks is named.
+    void checkFamily(const Json::Value& definition, const QString& path)
+    {
+        static const QSet<QString> installed = [] {
+            QSet<QString> families;
+            for (const QString& name : QFontDatabase().families())
+                families.insert(name.toLower());
+            return families;
+        }();
+        QString family;
+        if (!jsonReadText(definition, "family", family) || family.isEmpty() || installed.contains(family.toLower()))
+            return;
+        m_report.add(kWarning, jsonMember(definition, "family"), path + QStringLiteral(".family"),
+                     QStringLiteral("font family \"%1\" is not installed here; text is drawn in \"%2\" instead")
+                         .arg(family, QFontInfo(QFont(family)).family()));
+    }
+
+    // An image style paints its image unless "drawImg" is false; only then its colours, which
+    // it reads as AARRGGBB.
+    void checkPaintedColours(const Json::Value& definition, const QString& path)
+    {
+        bool drawsImage = true;
+        jsonReadBool(definition, "drawImg", drawsImage);
+        QString name;
+        jsonReadUtf8(definition, "name", name);
+        if (name == QLatin1String("empty"))
+            return; // the library paints nothing for the style of that name
+        if (drawsImage) {
+            const Json::Value* img = jsonMember(definition, "img");
+            if (!img || !img->isString() || img->asString().empty())
+                m_report.add(kWarning, &definition, path,
+                             QStringLiteral("image style \"%1\" paints its image (\"drawImg\" is true by default) "
+                                            "and has no \"img\": nothing is painted; add \"drawImg\": false to "
+                                            "paint its colours")
+                                 .arg(name));
+            return;
+        }
+        bool border = false;
+        jsonReadBool(definition, "border", border);
+        checkAlpha(definition, path, "clr", QStringLiteral("fill"));
+        if (border)
+            checkAlpha(definition, path, "borderclr", QStringLiteral("border"));
+    }
+
+    // A colour of 7 or fewer digits whose alpha comes out 0: painted invisible.
+    void checkAlpha(const Json::Value& definition, const QString& path, const char* key, const QString& use)
+    {
+        std::string hex;
+        if (!jsonReadString(definition, key, hex) || hex.size() >= 8 || !isHexColour(QString::fromStdString(hex)))
+            return;
+        m_report.add(kWarning, jsonMember(definition, key), path + QLatin1Char('.') + QLatin1String(key),
+                     QStringLiteral("%1 colour \"%2\" has alpha 0 (an image style reads AARRGGBB): the %1 is "
+                                    "invisible; write \"%3\" for an opaque colour")
+                         .arg(use, QString::fromStdString(hex), opaque(QString::fromStdString(hex))));
+    }
+
+    static bool isHexColour(const QString& text)
+    {
+        static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+        return hexDigits.match(text).hasMatch();
+    }
+
+    // RRGGBB (zero-padded) with alpha ff.
+    static QString opaque(const QString& hex) { return QStringLiteral("ff") + hex.rightJustified(6, QLatin1Char('0')); }
 
     // What the resource manager said when it passed over the definition; true when it did.
     bool reportIgnored(const Json::Value& definition, const QString& path)
@@ -102,26 +173,29 @@ private:
         return true;
     }
 
-    void checkColours(const Json::Value& definition, const QString& path)
+    void checkColours(const Json::Value& definition, const QString& path, bool imageStyle)
     {
-        static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
         static const QStringList keys = colourKeys();
         for (const QString& key : keys) {
             const Json::Value* value = jsonMember(definition, key.toLatin1().constData());
             if (!value || !value->isString())
                 continue;
             const QString text = QString::fromStdString(value->asString());
-            if (!hexDigits.match(text).hasMatch())
+            if (!isHexColour(text))
                 m_report.add(kError, value, path + QLatin1Char('.') + key,
                              QStringLiteral("colour \"%1\" is not 1 to 8 hex digits (RRGGBB or AARRGGBB, no \"#\")%2")
-                                 .arg(text, hexHint(text)));
+                                 .arg(text, hexHint(text, imageStyle)));
         }
     }
 
-    static QString hexHint(const QString& text)
+    // An image style reads AARRGGBB, where six digits leave alpha 0: the opaque form is offered.
+    static QString hexHint(const QString& text, bool imageStyle)
     {
         const QString stripped = text.startsWith(QLatin1Char('#')) ? text.mid(1) : QString();
-        return stripped.isEmpty() ? QString() : QStringLiteral(" (did you mean \"%1\"?)").arg(stripped);
+        if (!isHexColour(stripped))
+            return QString();
+        const bool addAlpha = imageStyle && stripped.size() <= 6;
+        return QStringLiteral(" (did you mean \"%1\"?)").arg(addAlpha ? opaque(stripped) : stripped);
     }
 
     void checkImage(const Json::Value& definition, const QString& path)

@@ -2,8 +2,12 @@
 // once, one line each, for designers and CI.
 #include "VTLQApplicationTypes.h"
 #include "VTLQCheckReport.h"
+#include "VTLQControlReference.h"
+#include "VTLQControlRegistry.h"
 #include "VTLQGuardedCheck.h"
 #include "VTLQLibrary.h"
+#include "VTLQNearNames.h"
+#include "VTLQPackageReader.h"
 #include "VTLQResourceManager.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQToolErrors.h"
@@ -21,7 +25,8 @@ using namespace VTLQtTools;
 
 enum ExitCode { kClean = 0, kProblems = 1, kUsageError = 2 };
 
-const char kUsage[] = "usage: vtlq-check [--package FILE | --dir FOLDER] [--strict] [DESCRIPTION...]\n";
+const char kUsage[] = "usage: vtlq-check [--package FILE | --dir FOLDER] [--strict] [DESCRIPTION...]\n"
+                      "       vtlq-check --reference [TYPE]\n";
 
 const char kHelp[] = "Checks a skin and its window descriptions as the program would load them and prints every\n"
                      "problem on stdout, one line each: FILE:LINE:COLUMN: JSON.PATH: error|warning: message\n"
@@ -33,6 +38,8 @@ const char kHelp[] = "Checks a skin and its window descriptions as the program w
                      "  --strict         warnings count as errors for the exit status\n"
                      "  DESCRIPTION      window descriptions to check (default: every .json of the package but\n"
                      "                   style.json)\n"
+                     "  --reference      print, in Markdown, every key a description and style.json can hold and,\n"
+                     "                   per control type (or only TYPE), its style slots and \"attr\" keys\n"
                      "\n"
                      "Exit status: 0 no errors; 1 errors (with --strict: any problem); 2 usage error, or a package\n"
                      "or folder that cannot be read.\n";
@@ -40,7 +47,8 @@ const char kHelp[] = "Checks a skin and its window descriptions as the program w
 struct CheckOptions {
     SkinSource source;
     bool strict = false;
-    QStringList descriptions;
+    bool reference = false;
+    QStringList descriptions; // with --reference: the type, when one is named
 };
 
 // Answers -1 to run, else the exit code.
@@ -55,6 +63,8 @@ int parseArguments(const QStringList& arguments, CheckOptions& options)
             return kClean;
         } else if (argument == QLatin1String("--strict")) {
             options.strict = true;
+        } else if (argument == QLatin1String("--reference")) {
+            options.reference = true;
         } else if (takesValue && i + 1 < arguments.size()) {
             (argument == QLatin1String("--package") ? options.source.packagePath : options.source.folder) =
                 arguments.at(++i);
@@ -70,16 +80,21 @@ int parseArguments(const QStringList& arguments, CheckOptions& options)
         std::fprintf(stderr, "vtlq-check: --package and --dir exclude each other\n%s", kUsage);
         return kUsageError;
     }
+    if (options.reference && options.descriptions.size() > 1) {
+        std::fprintf(stderr, "vtlq-check: --reference takes at most one TYPE\n%s", kUsage);
+        return kUsageError;
+    }
     return -1;
 }
 
+// By their names as stored (as on disk, for a folder): the keys are lower-cased.
 QStringList packagedDescriptions()
 {
     QStringList names;
     for (const auto& file : VTLQtLib::VTLQResourceManager::instance().files()) {
-        const QString name = QString::fromStdString(file.first);
-        if (name.endsWith(QLatin1String(".json")) && name != QLatin1String("style.json"))
-            names << name;
+        const QString key = QString::fromStdString(file.first);
+        if (key.endsWith(QLatin1String(".json")) && key != QLatin1String("style.json"))
+            names << QString::fromStdString(VTLQtLib::VTLQPackageReader::cleanedName(file.second.storedName));
     }
     return names;
 }
@@ -99,6 +114,26 @@ int runCheck(const CheckOptions& options)
     return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode(options.strict);
 }
 
+int printReference(const QStringList& types)
+{
+    if (types.isEmpty()) {
+        std::fputs(controlsReference().toUtf8().constData(), stdout);
+        return kClean;
+    }
+    const QString section = controlReference(types.first());
+    if (section.isEmpty()) {
+        QStringList registered;
+        for (const auto& entry : VTLQtLib::VTLQControlRegistry::instance().types())
+            registered << QString::fromStdString(entry.first);
+        std::fprintf(stderr, "vtlq-check: --reference: no control type \"%s\"%s; the types: %s\n",
+                     qPrintable(types.first()), qPrintable(didYouMean(types.first(), registered)),
+                     qPrintable(registered.join(QStringLiteral(", "))));
+        return kUsageError;
+    }
+    std::fputs(section.toUtf8().constData(), stdout);
+    return kClean;
+}
+
 int checkSkin(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -115,7 +150,7 @@ int checkSkin(int argc, char* argv[])
     registerApplicationTypes();
     // The check builds a control of each type to read its tables, so it needs the application.
     QApplication application(argc, argv);
-    return runCheck(options);
+    return options.reference ? printReference(options.descriptions) : runCheck(options);
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include "VTLQToolErrors.h"
 #include "VTLQWindow.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPixmapCache>
+#include <QShortcut>
 
 #include <memory>
 
@@ -88,8 +90,10 @@ bool VTLQPreviewSession::build()
 {
     CheckReport report;
     VTLQtLib::VTLQWindow* built = loadAndCheck(report) ? buildWindow(report) : nullptr;
-    if (built)
+    if (built) {
         replaceWindow(built);
+        m_builtWithSheet = QFileInfo(QDir(m_source.folder).filePath(QStringLiteral("style.json"))).size() > 0;
+    }
     m_lastReport = report.lines();
     m_lastReport << (built ? QStringLiteral("vtlq-preview: %1 built").arg(m_description)
                      : m_window
@@ -117,6 +121,18 @@ VTLQtLib::VTLQWindow* VTLQPreviewSession::buildWindow(CheckReport& report)
 // False when the skin or the description cannot be built: unreadable, or not JSON.
 bool VTLQPreviewSession::loadAndCheck(CheckReport& report)
 {
+    // An editor that truncates or renames style.json as it saves leaves it empty or missing for
+    // a moment; the window built from it stays until the next save.
+    const QString sheet = QDir(m_source.folder).filePath(QStringLiteral("style.json"));
+    const bool sheetGone = m_source.packagePath.isEmpty() && !m_source.folder.isEmpty() &&
+                           !QFileInfo::exists(QDir(m_source.folder).filePath(QStringLiteral("Panoptra.data"))) &&
+                           QFileInfo(sheet).size() == 0;
+    if (m_builtWithSheet && sheetGone) {
+        report.addForFile(CheckReport::Error, sheet,
+                          QFileInfo::exists(sheet) ? QStringLiteral("empty, as while an editor saves it; not read")
+                                                   : QStringLiteral("missing, as while an editor saves it; not read"));
+        return false;
+    }
     // What the last build loaded would hide the changed files' new bytes.
     VTLQtLib::VTLQResourceManager::instance().unloadPackages();
     // Every image is decoded anew, so the tiles cached from the old ones would never be
@@ -141,11 +157,31 @@ void VTLQPreviewSession::replaceWindow(VTLQtLib::VTLQWindow* built)
     }
     // The new window is shown before the old one goes, so that the application never
     // finds itself without a window.
+    addClosers(built);
     built->show();
     // Builds run from the settle timer, never from the old window's own events, so it can go at once.
     delete m_window.data();
     m_describedSize = describedSize;
     m_window = built;
+}
+
+// The standard close keys and the skin's own close button ("btnClose", as the program names
+// it) close the preview as they close the program.
+void VTLQPreviewSession::addClosers(VTLQtLib::VTLQWindow* window)
+{
+    // The platform's close and quit keys and the common ones, each once: a key given to two
+    // shortcuts would activate neither.
+    QList<QKeySequence> closeKeys;
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit), QKeySequence(QStringLiteral("Ctrl+W")),
+          QKeySequence(QStringLiteral("Ctrl+Q")), QKeySequence(Qt::Key_Escape)}) {
+        if (!keys.isEmpty() && !closeKeys.contains(keys))
+            closeKeys << keys;
+    }
+    for (const QKeySequence& keys : closeKeys)
+        connect(new QShortcut(keys, window), &QShortcut::activated, window, &QWidget::close);
+    if (auto* button = window->findChild<QAbstractButton*>(QStringLiteral("btnClose")))
+        connect(button, &QAbstractButton::clicked, window, &QWidget::close);
 }
 
 } // namespace VTLQtTools

@@ -50,13 +50,15 @@ private:
     VTLQtLib::VTLQWindow* buildWindow(CheckReport& report);
     bool loadAndCheck(CheckReport& report);
     void replaceWindow(VTLQtLib::VTLQWindow* built);
+    static void addClosers(VTLQtLib::VTLQWindow* window);
     void watchFolder();
     void changed();
 
     SkinSource m_source;
     const QString m_description;
     QPointer<VTLQtLib::VTLQWindow> m_window;
-    QSize m_describedSize; // the size the last window was built with
+    QSize m_describedSize;         // the size the last window was built with
+    bool m_builtWithSheet = false; // the folder's style.json had bytes when the last window was built
     QStringList m_lastReport;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;

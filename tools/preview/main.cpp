@@ -1,6 +1,7 @@
 // vtlq-preview: shows a window description as the program would, on the display, and builds
 // it again whenever its skin folder changes, for skin designers at work.
 #include "VTLQApplicationTypes.h"
+#include "VTLQDesignerMode.h"
 #include "VTLQLibrary.h"
 #include "VTLQPreviewSession.h"
 #include "VTLQQtCompat.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const char kUsage[] = "usage: vtlq-preview [--package FILE | --dir FOLDER] DESCRIPTION\n";
+const char kUsage[] = "usage: vtlq-preview [--package FILE | --dir FOLDER] [--designer] DESCRIPTION\n";
 
 const char kHelp[] = "Starts the control library as the program does, loads the resource package and shows the\n"
                      "window description DESCRIPTION in a frameless window, as the program would show it.\n"
@@ -25,15 +26,18 @@ const char kHelp[] = "Starts the control library as the program does, loads the 
                      "                   folder with a style.json and no Panoptra.data is the skin itself. The\n"
                      "                   folder is watched: any change to a file in it or below it builds the\n"
                      "                   window again, where it was and, when you resized it, at its size\n"
+                     "  --designer       designer mode, as in the design tool: views, menus and charts show samples\n"
                      "\n"
                      "Every build prints the report of vtlq-check on stderr and a line saying whether the window\n"
                      "was built. A description or style sheet that cannot be built keeps the last good window.\n"
+                     "Escape, Ctrl+W, Ctrl+Q and the skin's own close button (\"btnClose\") close it.\n"
                      "Exit status: 0 when the window was closed; 1 the first build failed and no folder is\n"
                      "watched; 2 usage error.\n";
 
 struct PreviewOptions {
     VTLQtTools::SkinSource source;
     QString description;
+    bool designer = false;
 };
 
 // Answers 0 to run, 1 for help, 2 for a usage error (said on stderr).
@@ -44,7 +48,9 @@ int parseArguments(int argc, char* argv[], PreviewOptions& options)
         const bool hasValue = i + 1 < argc;
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return 1;
-        if (argument == QLatin1String("--package") && hasValue)
+        if (argument == QLatin1String("--designer"))
+            options.designer = true;
+        else if (argument == QLatin1String("--package") && hasValue)
             options.source.packagePath = QFile::decodeName(argv[++i]);
         else if (argument == QLatin1String("--dir") && hasValue)
             options.source.folder = QFile::decodeName(argv[++i]);
@@ -86,6 +92,8 @@ int preview(int argc, char* argv[])
     // As the program starts: high-DPI scaling, the library, the application's types.
     VTLQtLib::enableHighDpiScaling();
     VTLQtLib::initializeLibrary();
+    if (options.designer)
+        VTLQtLib::switchOnDesignerMode();
     registerApplicationTypes();
     QApplication application(argc, argv);
     VTLQtTools::VTLQPreviewSession session(options.source, options.description);

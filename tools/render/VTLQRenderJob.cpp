@@ -8,6 +8,7 @@
 #include "VTLQJson.h"
 #include "VTLQLibrary.h"
 #include "VTLQOutputFiles.h"
+#include "VTLQResourceManager.h"
 #include "VTLQSkinCheck.h"
 #include "VTLQStatesSheet.h"
 #include "VTLQToolErrors.h"
@@ -144,6 +145,11 @@ private:
 
     int renderWindow()
     {
+        // As the program tells them; those the check reported are not told again.
+        VTLQtLib::VTLQResourceManager::instance().setDecodeFailureHandler(
+            [err = m_err](const QString& source, const QString& message) {
+                writeLine(err, QStringLiteral("vtlq-render: unusable skin image, %1: %2").arg(source, message));
+            });
         VTLQtLib::VTLQWindow window;
         VTLQtLib::loadWindowDescription(&window, m_options.description);
         // Charts stay empty outside designer mode.
