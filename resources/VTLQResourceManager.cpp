@@ -334,7 +334,8 @@ bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out, QString* 
     QVector<QSize> claimedSizes = embeddedIconSizes(bytes);
     claimedSizes << reader.size();
     for (const QSize& claimed : claimedSizes) {
-        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() * 4 > kMaxImageBytes) {
+        // Pixels, not bytes: two sides up to INT_MAX multiply within qint64, four times that not.
+        if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > kMaxImageBytes / 4) {
             *error =
                 QStringLiteral("%1x%2 pixels, more than an image may take").arg(claimed.width()).arg(claimed.height());
             return false;

@@ -218,6 +218,10 @@ void TestImages::iconsAreHeldToTheLimitOfWhatTheyHold_data()
                                         << "8192x4097 pixels, more than an image may take";
     QTest::newRow("PNG claiming 100000x100000") << VTLQTest::icoHolding(VTLQTest::pngClaiming(100000, 100000)) << "null"
                                                 << "100000x100000 pixels, more than an image may take";
+    // Its area in bytes passes what a 64-bit integer holds.
+    QTest::newRow("PNG claiming INT_MAX x INT_MAX")
+        << VTLQTest::icoHolding(VTLQTest::pngClaiming(INT_MAX, INT_MAX)) << "null"
+        << "2147483647x2147483647 pixels, more than an image may take";
     QTest::newRow("small PNG") << VTLQTest::icoHolding(VTLQTest::pngBytes(QSize(2, 2), Qt::red)) << "#ffff0000"
                                << QString();
 }
