@@ -42,18 +42,22 @@ QImage skinImage()
     return image;
 }
 
+// The nine-patch style of the image at `path` with the benchmark's margins.
+VTLQtLib::VTLQImageStyle ninePatchOf(const QString& path)
+{
+    VTLQtLib::VTLQImageStyle style;
+    style.colourOnly = false;
+    style.imageName = path;
+    style.marginTop = kTop;
+    style.marginRight = kRight;
+    style.marginBottom = kBottom;
+    style.marginLeft = kLeft;
+    return style;
+}
+
 class SkinnedWidget : public QWidget {
 public:
-    SkinnedWidget()
-    {
-        m_style.colourOnly = false;
-        m_style.imageName = imagePath;
-        m_style.marginTop = kTop;
-        m_style.marginRight = kRight;
-        m_style.marginBottom = kBottom;
-        m_style.marginLeft = kLeft;
-        resize(kWidgetSize);
-    }
+    SkinnedWidget() : m_style(ninePatchOf(imagePath)) { resize(kWidgetSize); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -182,14 +186,7 @@ bool makeManyImages(const QTemporaryDir& dir)
         const QString path = dir.filePath(QStringLiteral("many%1.png").arg(i));
         if (!image.save(path, "PNG"))
             return false;
-        VTLQtLib::VTLQImageStyle style;
-        style.colourOnly = false;
-        style.imageName = path;
-        style.marginTop = kTop;
-        style.marginRight = kRight;
-        style.marginBottom = kBottom;
-        style.marginLeft = kLeft;
-        manyStyles.push_back(style);
+        manyStyles.push_back(ninePatchOf(path));
         manyPixmaps.push_back(QPixmap::fromImage(image));
     }
     return true;

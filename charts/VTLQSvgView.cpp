@@ -97,10 +97,10 @@ void VTLQSvgView::wheelEvent(QWheelEvent* event)
     keepUnder(pointed, pointer);
 }
 
-void VTLQSvgView::mouseDoubleClickEvent(QMouseEvent* event)
+void VTLQSvgViewImpl::onMouseDoubleClick(QMouseEvent* event)
 {
-    VTLQControl::mouseDoubleClickEvent(event);
-    fitToView();
+    VTLQControlImpl::onMouseDoubleClick(event);
+    owner()->fitToView();
 }
 
 void VTLQSvgView::keyPressEvent(QKeyEvent* event)

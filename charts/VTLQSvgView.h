@@ -17,8 +17,12 @@ class VTLQSvgViewImpl : public VTLQControlImpl<VTLQSvgView, VTLQBackgroundSkinIm
 public:
     static constexpr VTLQPaintMode kPaintMode = VTLQPaintMode::SkinThenToolkit;
     static constexpr QAccessible::Role kAccessibleRole = QAccessible::Graphic;
+    static constexpr unsigned kForwardedEvents = ForwardDoubleClick;
 
     using VTLQControlImpl::VTLQControlImpl;
+
+    // A double click fits the document to the view again.
+    void onMouseDoubleClick(QMouseEvent* event) override;
 
     bool readElement(const Json::Value& element) override;
     // The map document's title.
@@ -60,7 +64,6 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
