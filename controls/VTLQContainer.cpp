@@ -81,8 +81,11 @@ VTLQKeyTable VTLQContainerImpl::attributes()
 {
     auto arrangement = [this](int kind) { childLayout = kind < Row || kind > ColumnFlow ? NoArrangement : kind; };
     return {VTLQKey::integerWith("childLayout", arrangement)
-                .described("", "how children are arranged; out of range, not at all"),
-            VTLQKey::extent("space", space).described("0", "gap between arranged children")};
+                .described("", "how children are arranged; out of range, not at all")
+                .within(Row, ColumnFlow, "the children are not arranged", VTLQRangeSeverity::Warning),
+            VTLQKey::extent("space", space)
+                .described("0", "gap between arranged children")
+                .atLeast(0, "arranged children overlap", VTLQRangeSeverity::Warning)};
 }
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)

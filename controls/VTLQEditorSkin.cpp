@@ -99,10 +99,15 @@ void VTLQEditorSkinImpl::textChanged()
 VTLQKeyTable VTLQEditorSkinImpl::withMarginAttributes(VTLQKeyTable keys)
 {
     using Key = VTLQKey;
-    keys.insert(keys.end(), {Key::extent("leftMargin", leftMargin).described("0", "space left of the text"),
-                             Key::extent("rightMargin", rightMargin).described("0", "space right of the text"),
-                             Key::extent("topMargin", topMargin).described("0", "space above the text"),
-                             Key::extent("bottomMargin", bottomMargin).described("0", "space below the text")});
+    const auto margin = [](const char* key, int& target, const char* meaning) {
+        return Key::extent(key, target)
+            .described("0", meaning)
+            .atLeast(0, "the text reaches past the control's edge", VTLQRangeSeverity::Warning);
+    };
+    keys.insert(keys.end(), {margin("leftMargin", leftMargin, "space left of the text"),
+                             margin("rightMargin", rightMargin, "space right of the text"),
+                             margin("topMargin", topMargin, "space above the text"),
+                             margin("bottomMargin", bottomMargin, "space below the text")});
     return keys;
 }
 

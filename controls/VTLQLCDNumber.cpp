@@ -46,7 +46,10 @@ VTLQKeyTable VTLQLCDNumberImpl::attributes()
         if (value.isString())
             owner()->display(QString::fromStdString(value.asString()));
     };
-    return {VTLQKey::integerWith("digitCount", readDigitCount).described("", "digits shown"),
+    return {VTLQKey::integerWith("digitCount", readDigitCount)
+                .described("", "digits shown")
+                .atLeast(1, "no digit is shown", VTLQRangeSeverity::Error)
+                .atMost(kMaximumDigits, nullptr, VTLQRangeSeverity::Warning),
             {"color", VTLQJsonKind::Integer, [this](const Json::Value& value) { readDigitColour(value, digitColour); },
              false, "", "digit colour, an RGB integer"},
             {"text", VTLQJsonKind::Text, readText, false, "", "text shown"}};

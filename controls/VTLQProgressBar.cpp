@@ -22,7 +22,9 @@ VTLQKeyTable VTLQProgressBarImpl::attributes()
 {
     using Key = VTLQKey;
     return {Key::boolean("showText", showText).described("false", "the percentage is drawn"),
-            Key::integerWith("val", [this](int value) { owner()->setValue(value); }).described("", "value")};
+            Key::integerWith("val", [this](int value) { owner()->setValue(value); })
+                .described("", "value")
+                .within(0, 100, "ignored: the bar stays empty", VTLQRangeSeverity::Error)};
 }
 
 QRect VTLQProgressBarImpl::fillRect(const QRect& rect) const

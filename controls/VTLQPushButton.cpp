@@ -43,8 +43,12 @@ VTLQKeyTable VTLQPushButtonImpl::attributes()
         Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }).described("", "caption"),
         Key::utf8("hotIconPath", hotIconPath).described("", "icon under the pointer"),
         Key::boolean("showText", showText).described("true", "the caption is drawn"),
-        Key::integer("iconHor", iconPlacement.hor).described("1", "icon 0 left, 1 centred, 2 right"),
-        Key::integer("iconVer", iconPlacement.ver).described("1", "icon 0 top, 1 centred, 2 bottom"),
+        Key::integer("iconHor", iconPlacement.hor)
+            .described("1", "icon 0 left, 1 centred, 2 right")
+            .within(0, 2, kIconAlignmentBeyond, VTLQRangeSeverity::Warning),
+        Key::integer("iconVer", iconPlacement.ver)
+            .described("1", "icon 0 top, 1 centred, 2 bottom")
+            .within(0, 2, kIconAlignmentBeyond, VTLQRangeSeverity::Warning),
         Key::extent("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
         Key::extent("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
         Key::extent("txtX", textX).described("0", "horizontal offset of the caption"),

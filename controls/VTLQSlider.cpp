@@ -41,9 +41,15 @@ VTLQKeyTable VTLQSliderImpl::attributes()
     };
     return {
         {"isHor", VTLQJsonKind::Boolean, orientation, true, "true", "horizontal, else vertical"},
-        Key::extent("thumbW", thumbW).described("20", "thumb width"),
-        Key::extent("thumbH", thumbH).described("20", "thumb height"),
-        Key::extent("channelSize", channelSize).described("10", "thickness of the groove"),
+        Key::extent("thumbW", thumbW)
+            .described("20", "thumb width")
+            .atLeast(1, "the thumb is not drawn", VTLQRangeSeverity::Error),
+        Key::extent("thumbH", thumbH)
+            .described("20", "thumb height")
+            .atLeast(1, "the thumb is not drawn", VTLQRangeSeverity::Error),
+        Key::extent("channelSize", channelSize)
+            .described("10", "thickness of the groove")
+            .atLeast(0, "the groove is not drawn", VTLQRangeSeverity::Error),
         Key::integerWith("max", [this](int maximum) { owner()->setMaximum(maximum); }).described("99", "largest value"),
         Key::integerWith("min", [this](int minimum) { owner()->setMinimum(minimum); }).described("0", "smallest value"),
         Key::integerWith("val", [this](int position) { owner()->setSliderPosition(position); })

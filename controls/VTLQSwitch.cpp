@@ -26,7 +26,9 @@ VTLQKey knobSide(const char* key, std::function<void(int)> setter)
         jsonToInt(value, side);
         setter(boundedExtent(side));
     };
-    return {key, VTLQJsonKind::Integer, std::move(apply), true};
+    return VTLQKey{key, VTLQJsonKind::Integer, std::move(apply), true}
+        .within(-kMaxControlExtent, kMaxControlExtent)
+        .atLeast(1, "the knob is not drawn", VTLQRangeSeverity::Error);
 }
 
 } // namespace
@@ -56,9 +58,13 @@ VTLQKeyTable VTLQSwitchImpl::attributes()
         {"rightText", VTLQJsonKind::Text, readRightText, true, "the text while on", "text while off"},
         knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }).described("25", "knob width"),
         knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }).described("25", "knob height"),
-        Key::integer("speed", duration).described("300", "milliseconds a slide takes"),
+        Key::integer("speed", duration)
+            .described("300", "milliseconds a slide takes")
+            .atLeast(0, "taken as 0: the knob jumps", VTLQRangeSeverity::Warning),
         Key::flag("on", on).described("1", "on: the knob at the right end"),
-        Key::extent("margin", margin).described("2", "space around the knob")};
+        Key::extent("margin", margin)
+            .described("2", "space around the knob")
+            .atLeast(0, "the knob is cut off at the edges", VTLQRangeSeverity::Warning)};
 }
 
 QString VTLQSwitchImpl::caption() const

@@ -59,9 +59,13 @@ VTLQKeyTable VTLQTabWidgetImpl::attributes()
         if (value.isArray())
             setItems(captionsOf(value));
     };
-    return {Key::extent("itemSize", itemSize).described("50", "length of a tab"),
+    return {Key::extent("itemSize", itemSize)
+                .described("50", "length of a tab")
+                .atLeast(1, "the tabs are not drawn", VTLQRangeSeverity::Error),
             {"isHor", VTLQJsonKind::Boolean, readOrientation, true, "true", "tabs along the top, else down the side"},
-            Key::extent("itemSpace", itemSpace).described("0", "gap between tabs"),
+            Key::extent("itemSpace", itemSpace)
+                .described("0", "gap between tabs")
+                .atLeast(0, "the tabs overlap", VTLQRangeSeverity::Warning),
             Key::flag("showText", showText).described("1", "tab captions are drawn"),
             Key::flag("hasIcon", hasIcon).described("1", "read, but no icon is drawn"),
             {"items", VTLQJsonKind::Array, readItems, false, "[]", "tab captions"}};

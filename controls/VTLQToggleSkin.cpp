@@ -33,6 +33,8 @@ VTLQToggleSkinImpl::VTLQToggleSkinImpl(QWidget* owner) : VTLQControlImpl(owner)
 VTLQKeyTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
 {
     using Key = VTLQKey;
+    // -1 keeps the default where it is ignored.
+    const int leastAlignment = ignoreNegativeAlignment ? -1 : 0;
     return {
         Key::utf8("iconPath", iconName).described("", "icon while unchecked"),
         Key::utf8("hotIconPath", hoverIconName).described("", "icon under the pointer while unchecked"),
@@ -41,9 +43,11 @@ VTLQKeyTable VTLQToggleSkinImpl::toggleAttributes(bool ignoreNegativeAlignment)
         Key::boolean("showIcon", showIcon).described("true", "the icon is drawn"),
         Key::boolean("showText", showText).described("true", "the text is drawn"),
         alignment("iconHor", iconPlacement.hor, ignoreNegativeAlignment)
-            .described("1", "icon 0 left, 1 centred, 2 right"),
+            .described("1", "icon 0 left, 1 centred, 2 right")
+            .within(leastAlignment, 2, kIconAlignmentBeyond, VTLQRangeSeverity::Warning),
         alignment("iconVer", iconPlacement.ver, ignoreNegativeAlignment)
-            .described("1", "icon 0 top, 1 centred, 2 bottom"),
+            .described("1", "icon 0 top, 1 centred, 2 bottom")
+            .within(leastAlignment, 2, kIconAlignmentBeyond, VTLQRangeSeverity::Warning),
         Key::extent("iconX", iconPlacement.x).described("0", "horizontal offset of the icon"),
         Key::extent("iconY", iconPlacement.y).described("0", "vertical offset of the icon"),
         Key::textOrEmpty("text", [this](const QString& text) { owner()->setText(text); }).described("", "caption"),

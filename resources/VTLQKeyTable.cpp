@@ -14,6 +14,37 @@ VTLQKey VTLQKey::described(const char* defaultText, const char* meaningText) &&
     return std::move(*this);
 }
 
+VTLQKey VTLQKey::within(int low, int high) &&
+{
+    range = {{low}, {high}};
+    return std::move(*this);
+}
+
+VTLQKey VTLQKey::within(int low, int high, const char* beyond, VTLQRangeSeverity severity) &&
+{
+    range = {{low, beyond, severity}, {high, beyond, severity}};
+    return std::move(*this);
+}
+
+VTLQKey VTLQKey::atLeast(int low, const char* beyond, VTLQRangeSeverity severity) &&
+{
+    range.low = {low, beyond, severity};
+    return std::move(*this);
+}
+
+VTLQKey VTLQKey::atMost(int high, const char* beyond, VTLQRangeSeverity severity) &&
+{
+    range.high = {high, beyond, severity};
+    return std::move(*this);
+}
+
+const VTLQRangeEnd* VTLQRange::passedBy(int value) const
+{
+    if (value < low.limit)
+        return &low;
+    return value > high.limit ? &high : nullptr;
+}
+
 VTLQKey VTLQKey::ownedBy(const char* key, VTLQJsonKind kind, const char* defaultText, const char* meaningText)
 {
     return {key, kind, {}, false, defaultText, meaningText};

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,27 @@ namespace VTLQtLib {
 // What a key's reader takes. The readers are lenient: a boolean reader takes a number too,
 // an integer reader a boolean (true counts as 1).
 enum class VTLQJsonKind { Boolean, Integer, Text, Colour, Array, Object };
+
+// How a value beyond a key's range leaves the window: still as meant, or certainly not.
+enum class VTLQRangeSeverity : unsigned char { Warning, Error };
+
+// One end of the integers a key's reader makes sense of, and what the library does with a
+// value past it, for tools and the reference: the readers do not look at it.
+struct VTLQTLIB_EXPORT VTLQRangeEnd {
+    int limit;
+    const char* beyond = nullptr; // null: the value is clamped to `limit`
+    VTLQRangeSeverity severity = VTLQRangeSeverity::Warning;
+};
+
+// The integers a key's reader makes sense of; unbounded ends are INT_MIN and INT_MAX.
+struct VTLQTLIB_EXPORT VTLQRange {
+    VTLQRangeEnd low{INT_MIN};
+    VTLQRangeEnd high{INT_MAX};
+
+    bool isBounded() const { return low.limit != INT_MIN || high.limit != INT_MAX; }
+    // The end `value` lies beyond, or null within the range.
+    const VTLQRangeEnd* passedBy(int value) const;
+};
 
 // One key of a JSON object: its name, the kind of value its reader takes, and what reading it
 // does. Values of the wrong kind are passed over by the readers below, leaving the target as
@@ -28,9 +50,16 @@ struct VTLQTLIB_EXPORT VTLQKey {
     bool appliesWhenMissing = false;
     const char* byDefault = ""; // what holds when the key is missing, as it would be written
     const char* meaning = "";
+    VTLQRange range = {};
 
     // The row with its default and meaning.
     VTLQKey described(const char* defaultText, const char* meaningText) &&;
+    // The row with a range: values beyond it are clamped by the reader, or do what `beyond`
+    // says (as a designer reads it: "ignored", "the knob is not drawn").
+    VTLQKey within(int low, int high) &&;
+    VTLQKey within(int low, int high, const char* beyond, VTLQRangeSeverity severity) &&;
+    VTLQKey atLeast(int low, const char* beyond, VTLQRangeSeverity severity) &&;
+    VTLQKey atMost(int high, const char* beyond, VTLQRangeSeverity severity) &&;
 
     // A key read by the table's owner.
     static VTLQKey ownedBy(const char* key, VTLQJsonKind kind, const char* defaultText, const char* meaningText);
@@ -41,7 +70,7 @@ struct VTLQTLIB_EXPORT VTLQKey {
     static VTLQKey booleanWith(const char* key, Setter setter);
     static VTLQKey integer(const char* key, int& target);
     // An integer that feeds geometry (a size, margin, gap or offset), held within
-    // +-kMaxControlExtent so that no sum of a few of them overflows.
+    // +-kMaxControlExtent so that no sum of a few of them overflows; the row's range says so.
     static VTLQKey extent(const char* key, int& target);
     template <class Setter>
     static VTLQKey extentWith(const char* key, Setter setter);
@@ -101,7 +130,8 @@ VTLQKey VTLQKey::integerWith(const char* key, Setter setter)
 template <class Setter>
 VTLQKey VTLQKey::extentWith(const char* key, Setter setter)
 {
-    return integerWith(key, [setter](int value) { setter(boundedExtent(value)); });
+    return integerWith(key, [setter](int value) { setter(boundedExtent(value)); })
+        .within(-kMaxControlExtent, kMaxControlExtent);
 }
 
 template <class Setter>

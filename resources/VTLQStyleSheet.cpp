@@ -67,8 +67,10 @@ VTLQKeyTable VTLQStyleSheet::imageKeys(VTLQImageStyle& style)
         Key::booleanWith("drawImg", drawImage).described("true", "paint the image, else the colours"),
         colourKey<colourWithAlphaFromHex>("clr", style.fillColour).described("FFFFFFFF", "fill, AARRGGBB"),
         colourKey<colourWithAlphaFromHex>("borderclr", style.borderColour).described("FFFFFFFF", "border, AARRGGBB"),
-        Key::integer("round", style.round).described("0", "corner radius"),
-        Key::integer("borderSize", style.borderSize).described("1", "border line width"),
+        Key::integer("round", style.round)
+            .described("0", "corner radius")
+            .atLeast(0, "the corners are drawn square", VTLQRangeSeverity::Warning),
+        Key::integer("borderSize", style.borderSize).described("1", "border line width").within(0, kMaxStyleExtent),
         Key::boolean("border", style.border).described("false", "draw the border lines"),
         Key::boolean("leftBorder", style.leftBorder).described("true", "draw the left border line"),
         Key::boolean("topBorder", style.topBorder).described("true", "draw the top border line"),
@@ -94,14 +96,25 @@ VTLQKeyTable VTLQStyleSheet::fontKeys(VTLQFontStyle& style)
         Key::boolean("bold", style.bold).described("false", "bold"),
         Key::boolean("italic", style.italic).described("false", "italic"),
         Key::boolean("underline", style.underline).described("false", "underlined"),
-        Key::integer("size", style.size).described("12", "pixel size"),
+        Key::integer("size", style.size)
+            .described("12", "pixel size")
+            .atLeast(1, "the toolkit's default size is used", VTLQRangeSeverity::Warning)
+            .atMost(kMaxControlExtent, "taller than any control", VTLQRangeSeverity::Warning),
         Key::text("family", style.family).described("Microsoft YaHei", "font family"),
         colourKey<colourFromHex>("clr", style.colour).described("FFFFFF", "text colour, RRGGBB"),
-        Key::integer("x", style.x).described("0", "horizontal offset of the text"),
-        Key::integer("y", style.y).described("0", "vertical offset of the text"),
+        Key::integer("x", style.x)
+            .described("0", "horizontal offset of the text")
+            .within(-kMaxStyleExtent, kMaxStyleExtent),
+        Key::integer("y", style.y)
+            .described("0", "vertical offset of the text")
+            .within(-kMaxStyleExtent, kMaxStyleExtent),
         Key::boolean("isHor", style.isHor).described("true", "text runs across, else down"),
-        Key::integer("hor", style.hor).described("0", "0 left, 1 centred, 2 right"),
-        Key::integer("ver", style.ver).described("1", "0 top, 1 centred, 2 bottom"),
+        Key::integer("hor", style.hor)
+            .described("0", "0 left, 1 centred, 2 right")
+            .within(0, 2, "drawn as 0 (left)", VTLQRangeSeverity::Warning),
+        Key::integer("ver", style.ver)
+            .described("1", "0 top, 1 centred, 2 bottom")
+            .within(0, 2, "drawn as 0 (top)", VTLQRangeSeverity::Warning),
     };
 }
 

@@ -57,6 +57,9 @@ struct VTLQTLIB_EXPORT VTLQFontStyle {
     static VTLQFontStyle sheetDefaults();
 };
 
+// Where painting puts an icon whose alignment is not 0, 1 or 2, as tools tell a designer.
+inline constexpr char kIconAlignmentBeyond[] = "the icon is drawn at the edge, as for 0";
+
 struct VTLQTLIB_EXPORT VTLQIconPlacement {
     int x = 0;
     int y = 0;

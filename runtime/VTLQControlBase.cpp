@@ -55,6 +55,12 @@ Members<N> findMembers(const Json::Value& object, const VTLQKeyTable& table)
     return found;
 }
 
+// A key read as a coordinate, clamped to +-kMaxCoordinate.
+VTLQKey coordinate(const char* key, const char* defaultText, const char* meaning)
+{
+    return VTLQKey::ownedBy(key, VTLQJsonKind::Integer, defaultText, meaning).within(-kMaxCoordinate, kMaxCoordinate);
+}
+
 void readCoordinate(const Json::Value* member, int& out)
 {
     if (readMember(member, out))
@@ -122,10 +128,10 @@ const VTLQKeyTable& VTLQControlBase::elementKeys()
         VTLQKey::ownedBy("visibility", Kind::Boolean, "true", "shown"),
         VTLQKey::ownedBy("enable", Kind::Boolean, "true", "takes input"),
         VTLQKey::ownedBy("layout", Kind::Object, "", "placement in the parent; without it x, y, w and h are fixed"),
-        VTLQKey::ownedBy("x", Kind::Integer, "0", "left edge in the parent"),
-        VTLQKey::ownedBy("y", Kind::Integer, "0", "top edge in the parent"),
-        VTLQKey::ownedBy("w", Kind::Integer, "0", "width"),
-        VTLQKey::ownedBy("h", Kind::Integer, "0", "height"),
+        coordinate("x", "0", "left edge in the parent"),
+        coordinate("y", "0", "top edge in the parent"),
+        VTLQKey::ownedBy("w", Kind::Integer, "0", "width").within(0, kMaxControlExtent),
+        VTLQKey::ownedBy("h", Kind::Integer, "0", "height").within(0, kMaxControlExtent),
         VTLQKey::ownedBy("attr", Kind::Object, "{}", "the control type's own keys"),
         VTLQKey::ownedBy("style", Kind::Array, "[]", "[style name, 0, slot] entries naming the control's skins"),
         VTLQKey::ownedBy("child", Kind::Array, "[]", "elements built inside the control"),
@@ -139,15 +145,20 @@ const VTLQKeyTable& VTLQControlBase::layoutKeys()
     using Kind = VTLQJsonKind;
     // In the order of LayoutKey.
     static const VTLQKeyTable keys = {
-        VTLQKey::ownedBy("type", Kind::Integer, "0", "0 anchored, 1 margins, 2 placed by hand, 3 fixed"),
-        VTLQKey::ownedBy("x", Kind::Integer, "0", "offset from the aligned edge, or the left margin"),
-        VTLQKey::ownedBy("y", Kind::Integer, "0", "offset from the aligned edge, or the top margin"),
-        VTLQKey::ownedBy("r", Kind::Integer, "", "right margin; anchored, the width follows the parent"),
-        VTLQKey::ownedBy("b", Kind::Integer, "", "bottom margin; anchored, the height follows the parent"),
-        VTLQKey::ownedBy("hor", Kind::Integer, "0", "0 left, 1 centred, 2 right"),
-        VTLQKey::ownedBy("ver", Kind::Integer, "0", "0 top, 1 centred, 2 bottom"),
-        VTLQKey::ownedBy("wType", Kind::Integer, "", "0 the width is \"w\", 1 it follows the parent"),
-        VTLQKey::ownedBy("hType", Kind::Integer, "", "0 the height is \"h\", 1 it follows the parent"),
+        VTLQKey::ownedBy("type", Kind::Integer, "0", "0 anchored, 1 margins, 2 placed by hand, 3 fixed")
+            .within(AnchorLayout, FixedLayout, "nothing places the control", VTLQRangeSeverity::Error),
+        coordinate("x", "0", "offset from the aligned edge, or the left margin"),
+        coordinate("y", "0", "offset from the aligned edge, or the top margin"),
+        coordinate("r", "", "right margin; anchored, the width follows the parent"),
+        coordinate("b", "", "bottom margin; anchored, the height follows the parent"),
+        VTLQKey::ownedBy("hor", Kind::Integer, "0", "0 left, 1 centred, 2 right")
+            .within(0, 2, "placed at the left edge without \"x\"", VTLQRangeSeverity::Warning),
+        VTLQKey::ownedBy("ver", Kind::Integer, "0", "0 top, 1 centred, 2 bottom")
+            .within(0, 2, "placed at the top edge without \"y\"", VTLQRangeSeverity::Warning),
+        VTLQKey::ownedBy("wType", Kind::Integer, "", "0 the width is \"w\", 1 it follows the parent")
+            .within(0, 1, "the width is 0: the control vanishes", VTLQRangeSeverity::Error),
+        VTLQKey::ownedBy("hType", Kind::Integer, "", "0 the height is \"h\", 1 it follows the parent")
+            .within(0, 1, "the height is 0: the control vanishes", VTLQRangeSeverity::Error),
     };
     Q_ASSERT(keys.size() == LayoutKeys);
     return keys;

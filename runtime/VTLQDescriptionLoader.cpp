@@ -98,20 +98,27 @@ QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window);
 
 } // namespace
 
+// A window size or caption height: values beyond 0 to kMaxWindowExtent are passed over.
+VTLQKey windowExtent(const char* key, const char* defaultText, const char* meaning)
+{
+    return VTLQKey::ownedBy(key, VTLQJsonKind::Integer, defaultText, meaning)
+        .within(0, kMaxWindowExtent, "ignored", VTLQRangeSeverity::Warning);
+}
+
 const VTLQKeyTable& windowKeys()
 {
     using Kind = VTLQJsonKind;
     // In the order of WindowKey.
     static const VTLQKeyTable keys = {
-        VTLQKey::ownedBy("w", Kind::Integer, "", "fixed width of the window"),
-        VTLQKey::ownedBy("h", Kind::Integer, "", "fixed height of the window"),
+        windowExtent("w", "", "fixed width of the window"),
+        windowExtent("h", "", "fixed height of the window"),
         VTLQKey::ownedBy("trans", Kind::Boolean, "false", "translucent background"),
         VTLQKey::ownedBy("drag", Kind::Boolean, "", "the window moves with the pointer"),
         VTLQKey::ownedBy("resize", Kind::Boolean, "", "the window's edges resize it"),
         VTLQKey::ownedBy("minH", Kind::Integer, "", "least height a resize leaves"),
         VTLQKey::ownedBy("minW", Kind::Integer, "", "least width a resize leaves"),
         VTLQKey::ownedBy("onlyDragCaption", Kind::Boolean, "", "only the caption moves the window"),
-        VTLQKey::ownedBy("captionH", Kind::Integer, "40", "height of the caption from the top"),
+        windowExtent("captionH", "40", "height of the caption from the top"),
         VTLQKey::ownedBy("elements", Kind::Array, "[]", "the top-level elements"),
         VTLQKey::ownedBy("utf8", Kind::Boolean, "false", "captions are UTF-8, else GBK"),
     };

@@ -17,6 +17,9 @@ class QStyleOptionViewItem;
 
 namespace VTLQtLib {
 
+// What a view does with items of negative size, as tools tell a designer.
+inline constexpr char kItemsNotDrawn[] = "the items are not drawn";
+
 // The item views that share one skin, each a row of the rule table.
 enum class VTLQItemViewKind { ListView, TableView, TreeView, ComboList, List };
 

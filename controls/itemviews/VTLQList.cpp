@@ -16,7 +16,9 @@ VTLQKeyTable VTLQListImpl::attributes()
 {
     return {{"multiselect", VTLQJsonKind::Boolean, [this](const Json::Value& value) { readMultiSelect(view(), value); },
              false, "false", "several items can be selected"},
-            VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "row height")};
+            VTLQKey::extent("itemHeight", skin.itemHeight)
+                .described("20", "row height")
+                .atLeast(0, kItemsNotDrawn, VTLQRangeSeverity::Error)};
 }
 
 void VTLQListImpl::onChildrenLoaded()

@@ -30,9 +30,15 @@ VTLQKeyTable VTLQListViewImpl::attributes()
         view->setViewMode(iconMode != 0 ? QListView::IconMode : QListView::ListMode);
         view->setMovement(QListView::Static);
     };
-    return {VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "item height"),
-            VTLQKey::extent("itemWidth", itemWidth).described("20", "item width"),
-            VTLQKey::extentWith("spacing", spacing).described("0", "gap around items"),
+    return {VTLQKey::extent("itemHeight", skin.itemHeight)
+                .described("20", "item height")
+                .atLeast(0, kItemsNotDrawn, VTLQRangeSeverity::Error),
+            VTLQKey::extent("itemWidth", itemWidth)
+                .described("20", "item width")
+                .atLeast(0, kItemsNotDrawn, VTLQRangeSeverity::Error),
+            VTLQKey::extentWith("spacing", spacing)
+                .described("0", "gap around items")
+                .atLeast(0, "the items overlap", VTLQRangeSeverity::Warning),
             VTLQKey::integerWith("itemMode", mode).described("0", "0 a list, else icons")};
 }
 

@@ -59,7 +59,9 @@ VTLQKeyTable VTLQTableViewImpl::attributes()
     auto headerHeight = [table](int height) { table->horizontalHeader()->setFixedHeight(height); };
     return {{"multiselect", VTLQJsonKind::Boolean, [table](const Json::Value& value) { readMultiSelect(table, value); },
              false, "false", "several rows can be selected"},
-            VTLQKey::extentWith("itemHeight", headerHeight).described("", "header height"),
+            VTLQKey::extentWith("itemHeight", headerHeight)
+                .described("", "header height")
+                .atLeast(0, "the header is not shown", VTLQRangeSeverity::Error),
             VTLQKey::boolean("checkstyle", checkStyle).described("false", "rows have check boxes"),
             checkImageKey("checkedImg", checkedImageName).described("", "image of a checked box"),
             checkImageKey("uncheckImg", uncheckedImageName).described("", "image of an unchecked box")};

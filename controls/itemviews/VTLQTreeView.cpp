@@ -31,7 +31,9 @@ VTLQStyleSlotTable VTLQTreeViewImpl::styleSlots()
 
 VTLQKeyTable VTLQTreeViewImpl::attributes()
 {
-    return {VTLQKey::extent("itemHeight", skin.itemHeight).described("20", "row height")};
+    return {VTLQKey::extent("itemHeight", skin.itemHeight)
+                .described("20", "row height")
+                .atLeast(0, kItemsNotDrawn, VTLQRangeSeverity::Error)};
 }
 
 void VTLQTreeViewImpl::draw(QPainter* painter, const QRect& rect)

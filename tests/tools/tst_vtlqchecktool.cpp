@@ -220,7 +220,9 @@ void TestCheckTool::folderSkins_data()
         << none
         << QStringList{"{dir}/Main.json:2:1: elements[0] (qtbutton): warning: the control (2147483647, 0, 40x20) lies "
                        "wholly "
-                       "outside its parent (100x50)"}
+                       "outside its parent (100x50)",
+                       "{dir}/Main.json:2:27: elements[0].x (qtbutton): warning: 2147483647 is out of range "
+                       "-1000000..1000000; clamped to 1000000"}
         << 0;
     QTest::newRow("partly outside the parent")
         << window(R"({"type": "qtbutton", "x": 80, "y": 0, "w": 40, "h": 20, "tooltip": "OK"})") << kSheet << none

@@ -36,20 +36,22 @@ void CheckReport::add(Severity severity, const Json::Value* value, const QString
 void CheckReport::addAtOffset(Severity severity, int offset, const QString& path, const QString& message)
 {
     offset = qBound(0, offset, m_text.size());
-    // The last line that starts at or before the offset.
-    const auto lineStart = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset) - 1;
-    const int line = int(lineStart - m_lineStarts.cbegin()) + 1;
-    const int column = offset - *lineStart + 1;
     m_lines.push_back({m_fileIndex, offset,
-                       QStringLiteral("%1:%2:%3: %4: %5: %6")
-                           .arg(m_file)
-                           .arg(line)
-                           .arg(column)
-                           .arg(path.isEmpty()        ? QStringLiteral("(root)")
+                       QStringLiteral("%1:%2: %3: %4: %5")
+                           .arg(m_file, position(offset),
+                                path.isEmpty()        ? QStringLiteral("(root)")
                                 : m_element.isEmpty() ? path
                                                       : QStringLiteral("%1 (%2)").arg(path, m_element),
                                 severityText(severity), message)});
     count(severity);
+}
+
+QString CheckReport::position(int offset) const
+{
+    offset = qBound(0, offset, m_text.size());
+    // The last line that starts at or before the offset.
+    const auto lineStart = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset) - 1;
+    return QStringLiteral("%1:%2").arg(int(lineStart - m_lineStarts.cbegin()) + 1).arg(offset - *lineStart + 1);
 }
 
 void CheckReport::addForFile(Severity severity, const QString& file, const QString& message)

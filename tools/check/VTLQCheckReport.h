@@ -27,6 +27,8 @@ public:
     // A problem at `value` (or at the start of the file when null).
     void add(Severity severity, const Json::Value* value, const QString& path, const QString& message);
     void addAtOffset(Severity severity, int offset, const QString& path, const QString& message);
+    // "LINE:COLUMN" of a byte offset in the current file.
+    QString position(int offset) const;
     // A problem of a file as a whole (a package entry, an unreadable file): "FILE: message".
     void addForFile(Severity severity, const QString& file, const QString& message);
 

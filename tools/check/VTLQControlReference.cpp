@@ -5,6 +5,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQControlSample.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQJsonKinds.h"
 #include "VTLQStyleSheet.h"
 
 #include <QRegularExpression>
@@ -33,6 +34,13 @@ QString kindName(VTLQJsonKind kind)
     return QString();
 }
 
+// The kind and, where the key has one, its range: "integer, 0..100".
+QString kindCell(const VTLQKey& row)
+{
+    const QString range = rangeText(row.range);
+    return range.isEmpty() ? kindName(row.kind) : QStringLiteral("%1, %2").arg(kindName(row.kind), range);
+}
+
 QString cell(const char* text)
 {
     return QString::fromUtf8(text).replace(QLatin1Char('|'), QLatin1String("\\|"));
@@ -44,7 +52,7 @@ QString keyTable(const VTLQKeyTable& table)
     for (const VTLQKey& row : table)
         text +=
             QStringLiteral("| `%1` | %2 | %3 | %4 |\n")
-                .arg(QLatin1String(row.key), kindName(row.kind),
+                .arg(QLatin1String(row.key), kindCell(row),
                      *row.byDefault ? QStringLiteral("`%1`").arg(cell(row.byDefault)) : QString(), cell(row.meaning));
     return text;
 }

@@ -61,7 +61,9 @@ QString caseTwin(const QString& type)
 struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
-    QVector<VTLQJsonKind> attributeKinds; // by the place of the key in attributeKeys
+    // By the place of the key in attributeKeys.
+    QVector<VTLQJsonKind> attributeKinds;
+    QVector<VTLQRange> attributeRanges;
     bool known = false;
     bool interactive = false;     // takes clicks or keys, by the role assistive technology hears
     bool hostsScrollBars = false; // reads its "qtscrollbar" children into skinned bars
@@ -82,8 +84,10 @@ ControlTables tablesOf(const std::string& type)
     tables.styleSlots = sample.impl()->styleSlots();
     const VTLQKeyTable attributes = sample.impl()->attributes();
     tables.attributeKeys = keysOf(attributes);
-    for (const VTLQKey& row : attributes)
+    for (const VTLQKey& row : attributes) {
         tables.attributeKinds << row.kind;
+        tables.attributeRanges << row.range;
+    }
     const QAccessibleInterface* accessible = accessibleOf(sample.widget());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
     const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(sample.widget());
@@ -116,8 +120,6 @@ public:
         }
         checkMembers(root, QString(), windowKeys(), m_report);
         jsonReadBool(root, "utf8", m_utf8Captions);
-        for (const char* key : {"w", "h", "captionH"})
-            checkWindowExtent(root, key);
         m_report.setElement(QString());
         const Json::Value* elements = jsonMember(root, "elements");
         if (!elements)
@@ -153,14 +155,6 @@ private:
         return jsonReadInt(object, "w", width) && jsonReadInt(object, "h", height) ? QSize(width, height) : QSize();
     }
 
-    void checkWindowExtent(const Json::Value& root, const char* key)
-    {
-        int extent = 0;
-        if (jsonReadInt(root, key, extent) && (extent < 0 || extent > kMaxWindowExtent))
-            add(kWarning, root[key], QLatin1String(key),
-                QStringLiteral("%1 is outside 0 to %2; ignored").arg(extent).arg(kMaxWindowExtent));
-    }
-
     // `inScrollBarHost`: the list is the children of a control that reads scroll bar elements.
     void checkList(const Json::Value& list, const QString& path, int depth, const QSize& parentExtent,
                    bool inScrollBarHost)
@@ -190,20 +184,10 @@ private:
         return true;
     }
 
-    // `type "name"`, as far as the element gives them.
-    static QString labelOf(const Json::Value& element)
-    {
-        QString type;
-        QString name;
-        jsonReadUtf8(element, "type", type);
-        jsonReadUtf8(element, "name", name);
-        return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
-    }
-
     void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
                       bool inScrollBarHost)
     {
-        m_report.setElement(element.isObject() ? labelOf(element) : QString());
+        m_report.setElement(element.isObject() ? elementLabel(element) : QString());
         if (!element.isObject()) {
             add(kError, element, path,
                 QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));
@@ -215,8 +199,8 @@ private:
         const Json::Value* layout = jsonMember(element, "layout");
         if (layout && layout->isObject())
             checkMembers(*layout, join(path, "layout"), VTLQControlBase::layoutKeys(), m_report);
-        checkControlExtent(element, path, "w");
-        checkControlExtent(element, path, "h");
+        checkZeroExtent(element, path, "w");
+        checkZeroExtent(element, path, "h");
         checkGeometry(element, path, parentExtent);
         checkText(element, "tooltip", join(path, "tooltip"));
         checkNameIsOwn(element, path);
@@ -354,6 +338,8 @@ private:
                         .arg(expected(tables.attributeKinds.at(row)), found((*attr)[key])));
                 continue;
             }
+            if (tables.known)
+                checkRange((*attr)[key], keyPath, tables.attributeRanges.at(row), m_report);
             checkAttributeValue((*attr)[key], keyPath);
         }
     }
@@ -391,15 +377,11 @@ private:
                     .arg(decodeText(bytes.c_str())));
     }
 
-    void checkControlExtent(const Json::Value& element, const QString& path, const char* key)
+    // Values beyond the range are said by checkMembers.
+    void checkZeroExtent(const Json::Value& element, const QString& path, const char* key)
     {
         int extent = 0;
-        if (!jsonReadInt(element, key, extent))
-            return;
-        if (extent < 0 || extent > kMaxControlExtent)
-            add(kWarning, element[key], join(path, key),
-                QStringLiteral("%1 is outside 0 to %2; clamped").arg(extent).arg(kMaxControlExtent));
-        else if (extent == 0)
+        if (jsonReadInt(element, key, extent) && extent == 0)
             add(kWarning, element[key], join(path, key),
                 QStringLiteral("the control's %1 is 0; it cannot be seen")
                     .arg(QLatin1String(key) == QLatin1String("w") ? QStringLiteral("width")
@@ -478,6 +460,15 @@ private:
 void checkDescription(const Json::Value& root, bool haveStyleSheet, CheckReport& report)
 {
     DescriptionCheck(haveStyleSheet, report).run(root);
+}
+
+QString elementLabel(const Json::Value& element)
+{
+    QString type;
+    QString name;
+    jsonReadUtf8(element, "type", type);
+    jsonReadUtf8(element, "name", name);
+    return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
 }
 
 } // namespace VTLQtTools

@@ -6,6 +6,8 @@
 
 #include <json/value.h>
 
+#include <climits>
+
 namespace VTLQtTools {
 
 using VTLQtLib::VTLQJsonKind;
@@ -46,6 +48,36 @@ QStringList keysOf(const VTLQtLib::VTLQKeyTable& table)
     return keys;
 }
 
+QString rangeText(const VTLQtLib::VTLQRange& range)
+{
+    const bool low = range.low.limit != INT_MIN;
+    const bool high = range.high.limit != INT_MAX;
+    if (low && high)
+        return QStringLiteral("%1..%2").arg(range.low.limit).arg(range.high.limit);
+    if (low)
+        return QStringLiteral("at least %1").arg(range.low.limit);
+    return high ? QStringLiteral("at most %1").arg(range.high.limit) : QString();
+}
+
+void checkRange(const Json::Value& value, const QString& path, const VTLQtLib::VTLQRange& range, CheckReport& report)
+{
+    int number = 0;
+    if (!range.isBounded() || !VTLQtLib::jsonToInt(value, number))
+        return;
+    const VTLQtLib::VTLQRangeEnd* end = range.passedBy(number);
+    if (!end)
+        return;
+    const QString effect =
+        end->beyond ? QString::fromUtf8(end->beyond) : QStringLiteral("clamped to %1").arg(end->limit);
+    const bool bothEnds = range.low.limit != INT_MIN && range.high.limit != INT_MAX;
+    const QString where = bothEnds            ? QStringLiteral("out of range %1").arg(rangeText(range))
+                          : end == &range.low ? QStringLiteral("below %1").arg(end->limit)
+                                              : QStringLiteral("above %1").arg(end->limit);
+    const auto severity =
+        end->severity == VTLQtLib::VTLQRangeSeverity::Error ? CheckReport::Error : CheckReport::Warning;
+    report.add(severity, &value, path, QStringLiteral("%1 is %2; %3").arg(number).arg(where, effect));
+}
+
 void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib::VTLQKeyTable& table,
                   CheckReport& report)
 {
@@ -62,6 +94,8 @@ void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib
             report.add(CheckReport::Error, &value, keyPath,
                        QStringLiteral("expected %1, found %2; ignored")
                            .arg(expected(table[std::size_t(row)].kind), found(value)));
+        else
+            checkRange(value, keyPath, table[std::size_t(row)].range, report);
     }
 }
 

@@ -15,8 +15,14 @@ bool hasKind(const Json::Value& value, VTLQtLib::VTLQJsonKind kind);
 QString expected(VTLQtLib::VTLQJsonKind kind);
 // The key names of `table`, in its order.
 QStringList keysOf(const VTLQtLib::VTLQKeyTable& table);
+// Reports an integer `value` at `path` that lies beyond `range`, with what the library does
+// with it.
+void checkRange(const Json::Value& value, const QString& path, const VTLQtLib::VTLQRange& range, CheckReport& report);
+// "0..100", "at least 1", ...; empty for an unbounded range.
+QString rangeText(const VTLQtLib::VTLQRange& range);
 // Reports the members of `object` (at `path`, empty for the root) that `table` does not list,
-// with the nearest listed name, and those of a kind its row does not take.
+// with the nearest listed name, those of a kind its row does not take and those beyond its
+// range.
 void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib::VTLQKeyTable& table,
                   CheckReport& report);
 // What `value` is, for messages: "the string \"12\"", "null", ...

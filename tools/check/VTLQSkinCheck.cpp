@@ -2,7 +2,9 @@
 
 #include "VTLQDescriptionCheck.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQDuplicateKeys.h"
 #include "VTLQEntryChecksums.h"
+#include "VTLQJson.h"
 #include "VTLQNearNames.h"
 #include "VTLQPackageDoctor.h"
 #include "VTLQResourceManager.h"
@@ -24,6 +26,29 @@ constexpr CheckReport::Severity kWarning = CheckReport::Warning;
 
 const char kDefaultPackage[] = "Panoptra.data";
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+// The path of `key` in the object that `steps` lead to, and the label of the innermost
+// element on the way ("elements" and "child" hold elements).
+QString keyPath(const Json::Value& root, const DuplicateKey& duplicate, QString& element)
+{
+    QString path;
+    const Json::Value* value = &root;
+    QString holder;
+    for (const DuplicateKey::Step& step : duplicate.object) {
+        if (step.index < 0) {
+            path += (path.isEmpty() ? QString() : QStringLiteral(".")) + step.name;
+            value = value ? VTLQtLib::jsonMember(*value, step.name.toUtf8().constData()) : nullptr;
+            holder = step.name;
+            continue;
+        }
+        path += QStringLiteral("[%1]").arg(step.index);
+        value =
+            value && value->isArray() && Json::ArrayIndex(step.index) < value->size() ? &(*value)[step.index] : nullptr;
+        if (value && value->isObject() && (holder == QLatin1String("elements") || holder == QLatin1String("child")))
+            element = elementLabel(*value);
+    }
+    return path.isEmpty() ? duplicate.key : path + QLatin1Char('.') + duplicate.key;
+}
 
 bool isDirectoryEntry(const QString& storedName)
 {
@@ -144,13 +169,36 @@ SkinCheck::Parsed SkinCheck::parse(const QByteArray& text, const QString& displa
                              QStringLiteral("the file starts with a UTF-8 byte-order mark, which the library's JSON "
                                             "parser rejects; save it without one"));
     Json::Reader reader;
-    if (reader.parse(text.constData() + shift, text.constData() + text.size(), root, false))
+    if (reader.parse(text.constData() + shift, text.constData() + text.size(), root, false)) {
+        reportDuplicateKeys(text.constData() + shift, text.constData() + text.size(), shift, root);
         return shift > 0 ? Parsed::UnreadableMark : Parsed::Readable;
+    }
     const std::vector<Json::Reader::StructuredError> errors = reader.getStructuredErrors();
     for (const auto& error : errors)
         m_report.addAtOffset(kError, int(error.offset_start) + shift, QString(),
                              QStringLiteral("not valid JSON: ") + QString::fromStdString(error.message));
     return Parsed::NotJson;
+}
+
+// The parser keeps the last of a repeated key without a word: each repetition is said once,
+// where the key is first given.
+void SkinCheck::reportDuplicateKeys(const char* begin, const char* end, int shift, const Json::Value& root)
+{
+    for (const DuplicateKey& duplicate : findDuplicateKeys(begin, end)) {
+        QString element;
+        const QString path = keyPath(root, duplicate, element);
+        const QString last = m_report.position(duplicate.lastOffset + shift);
+        m_report.setElement(element);
+        m_report.addAtOffset(kWarning, duplicate.firstOffset + shift, path,
+                             duplicate.count == 2
+                                 ? QStringLiteral("key \"%1\" given twice (also at line %2); the last one wins: "
+                                                  "this one is ignored")
+                                       .arg(duplicate.key, last)
+                                 : QStringLiteral("key \"%1\" given %2 times (last at line %3); the last one wins: "
+                                                  "the others are ignored")
+                                       .arg(duplicate.key, QString::number(duplicate.count), last));
+    }
+    m_report.setElement(QString());
 }
 
 // The descriptions there are: the package's, as stored, and the loose ones of the folder.

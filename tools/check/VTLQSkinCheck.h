@@ -47,6 +47,7 @@ private:
     bool checkStyleSheet();
     enum class Parsed { Readable, UnreadableMark, NotJson };
     Parsed parse(const QByteArray& text, const QString& displayName, Json::Value& root);
+    void reportDuplicateKeys(const char* begin, const char* end, int shift, const Json::Value& root);
     QString displayNameOf(const QString& entry) const;
     QString whereLooked(const QString& name) const;
     static QStringList descriptionNames();

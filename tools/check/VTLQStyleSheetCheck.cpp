@@ -237,6 +237,10 @@ private:
                          QStringLiteral("expected four integers [top, right, bottom, left]; ignored"));
             return QSize();
         }
+        // Painting holds each margin to 0 .. the image's side.
+        static const VTLQRange painted{{0}, {INT_MAX}};
+        for (Json::ArrayIndex i = 0; i < 4; ++i)
+            checkRange((*margin)[i], QStringLiteral("%1.margin[%2]").arg(path).arg(i), painted, m_report);
         // Summed wide, then held to int: a wrapped sum would hide margins larger than their image.
         const auto sum = [](int a, int b) { return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX)); };
         return QSize(sum(values[1], values[3]), sum(values[0], values[2]));
