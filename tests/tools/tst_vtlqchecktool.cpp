@@ -48,8 +48,11 @@ private slots:
     void referenceIsTheCommittedOne();
     void referenceOfOneType_data();
     void referenceOfOneType();
+    void valueChecks_data();
+    void valueChecks();
 
 private:
+    static void addFolderColumns();
     void writeFiles(const QString& folder, const Files& files);
     int run(const QStringList& arguments, QString& output);
 };
@@ -72,13 +75,19 @@ int TestCheckTool::run(const QStringList& arguments, QString& output)
     return run.exitCode;
 }
 
-void TestCheckTool::folderSkins_data()
+// The columns of a skin folder checked by folderSkins().
+void TestCheckTool::addFolderColumns()
 {
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QByteArray>("sheet");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("lines"); // "{dir}" stands for the folder
     QTest::addColumn<int>("exitCode");
+}
+
+void TestCheckTool::folderSkins_data()
+{
+    addFolderColumns();
 
     const QStringList none;
     QTest::newRow("clean skin") << window(kButton) << kSheet << none << QStringList() << 0;
@@ -461,6 +470,61 @@ void TestCheckTool::referenceOfOneType()
     QVERIFY(!output.contains(QLatin1String("## qtbutton")));
     for (const QString& line : expectedLines)
         QVERIFY2(lines.contains(line), qPrintable(line));
+}
+
+// Values of the right kind that the library cannot use as written, and keys given twice.
+void TestCheckTool::valueChecks_data()
+{
+    addFolderColumns();
+    const QStringList none;
+    const auto sheetWith = [](const QByteArray& definition) { return "{\"style\": [\n" + definition + "\n]}"; };
+    QTest::newRow("attr beyond what the control shows")
+        << window(R"({"type": "qtprogressbar", "name": "load", "attr": {"val": 140}})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:59: elements[0].attr.val (qtprogressbar \"load\"): error: 140 is out of "
+                       "range 0..100; ignored: the bar stays empty"}
+        << 1;
+    QTest::newRow("attr the control clamps")
+        << window(R"({"type": "qtlcdnumber", "attr": {"digitCount": 120}})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:48: elements[0].attr.digitCount (qtlcdnumber): warning: 120 is out of "
+                       "range 1..99; clamped to 99"}
+        << 0;
+    QTest::newRow("layout kind the loader does not know")
+        << window(R"({"type": "qtlabel", "layout": {"type": 5}})") << kSheet << none
+        << QStringList{"{dir}/Main.json:2:40: elements[0].layout.type (qtlabel): error: 5 is out of range 0..3; "
+                       "nothing places the control"}
+        << 1;
+    QTest::newRow("window height beyond the limit")
+        << QByteArray("{\"w\": 100, \"h\": 9000, \"elements\": []}") << kSheet << none
+        << QStringList{"{dir}/Main.json:1:17: h: warning: 9000 is out of range 0..8192; ignored"} << 0;
+    QTest::newRow("font size 0, --strict")
+        << window(kButton) << sheetWith(R"({"name": "title", "type": 2, "size": 0})") << QStringList{"--strict"}
+        << QStringList{"{dir}/style.json:2:38: style[0].size: warning: 0 is out of range 1..8192; the toolkit's "
+                       "default size is used"}
+        << 1;
+    QTest::newRow("negative nine-patch margin")
+        << window(kButton)
+        << sheetWith(R"({"name": "btn", "type": 1, "img": "images/dot.png", "margin": [1, -2, 1, 1]})") << none
+        << QStringList{"{dir}/style.json:2:67: style[0].margin[1]: warning: -2 is below 0; clamped to 0"} << 0;
+    // A key written inside a string is no key.
+    QTest::newRow("key given twice in an element")
+        << window(R"({"type": "qtlabel", "name": "far", "w": 40, "attr": {"text": "\"w\": 1"}, "w": 60})") << kSheet
+        << none
+        << QStringList{"{dir}/Main.json:2:36: elements[0].w (qtlabel \"far\"): warning: key \"w\" given twice (also "
+                       "at line 2:75); the last one wins: this one is ignored"}
+        << 0;
+    QTest::newRow("key given three times in a style definition")
+        << window(kButton)
+        << sheetWith(R"({"name": "btn", "type": 1, "drawImg": false, "clr": "ff000000", "clr": "ff00ff00", )"
+                     R"("clr": "ffffffff"})")
+        << none
+        << QStringList{"{dir}/style.json:2:46: style[0].clr: warning: key \"clr\" given 3 times (last at line "
+                       "2:84); the last one wins: the others are ignored"}
+        << 0;
+}
+
+void TestCheckTool::valueChecks()
+{
+    folderSkins();
 }
 
 QTEST_MAIN(TestCheckTool)
