@@ -1,6 +1,7 @@
 #include "VTLQDuplicateKeys.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -64,9 +65,9 @@ private:
     {
         const char* start = ++m_at;
         while (m_at < m_end && *m_at != '"')
-            m_at += *m_at == '\\' ? 2 : 1;
-        const std::string_view text(start, std::size_t(std::min(m_at, m_end) - start));
-        ++m_at;
+            advance(*m_at == '\\' ? 2 : 1);
+        const std::string_view text(start, std::size_t(m_at - start));
+        advance(1);
         if (m_open.empty() || !m_open.back().object || !m_open.back().expectsKey)
             return;
         Container& object = m_open.back();
@@ -83,11 +84,14 @@ private:
     void comment()
     {
         const bool line = m_at[1] == '/';
-        m_at += 2;
+        advance(2);
         while (m_at < m_end && !(line ? *m_at == '\n' : (*m_at == '*' && m_at + 1 < m_end && m_at[1] == '/')))
             ++m_at;
-        m_at += line ? 1 : 2;
+        advance(line ? 1 : 2);
     }
+
+    // Text the parser accepted may still end inside a string or comment after the root value.
+    void advance(std::ptrdiff_t bytes) { m_at += std::min(bytes, m_end - m_at); }
 
     void close()
     {
