@@ -8,7 +8,7 @@ VTLQBackgroundSkinImpl::VTLQBackgroundSkinImpl(QWidget* owner) : VTLQControlBase
 
 VTLQStyleSlotTable VTLQBackgroundSkinImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, imageStyle)};
+    return {VTLQStyleSlot::single(0, imageStyle).described("background")};
 }
 
 void VTLQBackgroundSkinImpl::draw(QPainter* painter, const QRect& rect)

@@ -10,6 +10,7 @@ set(VTLQ_RESOURCES_SOURCES
   resources/VTLQNinePatchCache.cpp
   resources/VTLQPackageReader.cpp
   resources/VTLQPainting.cpp
+  resources/VTLQTextLayoutCache.cpp
   resources/VTLQQtCompat.cpp
   resources/VTLQResourceManager.cpp
   resources/VTLQStyleSheet.cpp

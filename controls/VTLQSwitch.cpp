@@ -55,7 +55,7 @@ VTLQKeyTable VTLQSwitchImpl::attributes()
     };
     return {
         Key::textOrEmpty("leftText", [this](const QString& text) { leftText = text; }).described("", "text while on"),
-        {"rightText", VTLQJsonKind::Text, readRightText, true, "the text while on", "text while off"},
+        {"rightText", VTLQJsonKind::Text, readRightText, true, "", "text while off; when missing, the text while on"},
         knobSide("thumbW", [this](int side) { knobSize.setWidth(side); }).described("25", "knob width"),
         knobSide("thumbH", [this](int side) { knobSize.setHeight(side); }).described("25", "knob height"),
         Key::integer("speed", duration)

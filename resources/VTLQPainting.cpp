@@ -3,6 +3,7 @@
 #include "VTLQLimits.h"
 #include "VTLQNinePatchCache_p.h"
 #include "VTLQResourceManager.h"
+#include "VTLQTextLayoutCache_p.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -397,10 +398,9 @@ void drawHorizontalText(QPainter* painter, const QString& text, const VTLQFontSt
     painter->setFont(fontOf(style));
     const QTextOption option(Qt::Alignment(alignmentOf(style)));
     if (style.elideMode == 3) {
-        painter->drawText(QRectF(textRect), text, option);
+        drawLaidOutText(painter, QRectF(textRect), text, option);
     } else {
-        const QString elided = elidedText(painter, text, rect.width() - 2);
-        painter->drawText(QRectF(textRect), elided, option);
+        drawLaidOutText(painter, QRectF(textRect), elidedText(painter, text, rect.width() - 2), option);
     }
     painter->restore();
 }

@@ -9,7 +9,7 @@ template class VTLQtLib::VTLQControl<QWidget, CounterBadgeImpl>;
 
 VTLQStyleSlotTable CounterBadgeImpl::styleSlots()
 {
-    return {VTLQStyleSlot::single(0, badge), VTLQStyleSlot::single(1, text)};
+    return {VTLQStyleSlot::single(0, badge).described("badge"), VTLQStyleSlot::single(1, text).described("count")};
 }
 
 VTLQKeyTable CounterBadgeImpl::attributes()

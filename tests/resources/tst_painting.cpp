@@ -226,6 +226,8 @@ private slots:
 
     void elisionLeavesTwoPixels();
     void elidedAgainstWrapped();
+    void keptLayoutsPaintAsQPainter_data();
+    void keptLayoutsPaintAsQPainter();
     void fontColourIsOpaque();
     void verticalTextReadsTopToBottom();
     void verticalTextIsNeverElided();
@@ -670,6 +672,67 @@ void TestPainting::elidedAgainstWrapped()
     style.elideMode = 3;
     const QRect whole = inkBox(textImage(rect.size(), text, style, rect), Qt::transparent);
     QVERIFY(whole.bottom() > 2 * lineHeight);
+}
+
+void TestPainting::keptLayoutsPaintAsQPainter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("hor");
+    QTest::addColumn<int>("ver");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<qreal>("pixelRatio");
+
+    const QString words = QStringLiteral("Regional statistics of five provinces");
+    QTest::newRow("one line, left, centred") << QStringLiteral("Province") << QSize(150, 20) << 0 << 1 << false << 1.0;
+    QTest::newRow("one line, right, bottom") << QStringLiteral("Output") << QSize(150, 40) << 2 << 2 << false << 1.0;
+    QTest::newRow("wrapped lines centred one by one") << words << QSize(90, 120) << 1 << 1 << false << 1.0;
+    QTest::newRow("wrapped lines right aligned") << words << QSize(90, 120) << 2 << 0 << false << 1.0;
+    QTest::newRow("more lines than room: cut and clipped") << words << QSize(90, 30) << 0 << 1 << false << 1.0;
+    QTest::newRow("wider than the room, one word")
+        << QStringLiteral("Unbreakableprovincename") << QSize(40, 20) << 1 << 1 << false << 1.0;
+    QTest::newRow("underlined") << QStringLiteral("Open") << QSize(70, 28) << 1 << 1 << true << 1.0;
+    QTest::newRow("Chinese, twice the pixels")
+        << QStringLiteral("华东地区经济运行监测") << QSize(120, 50) << 1 << 1 << false << 2.0;
+    QTest::newRow("room of no size") << QStringLiteral("Province") << QSize(0, 0) << 0 << 0 << false << 1.0;
+}
+
+// A caption laid out once and kept must paint what QPainter paints laying it out every time,
+// the first time and from the cache.
+void TestPainting::keptLayoutsPaintAsQPainter()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, room);
+    QFETCH(int, hor);
+    QFETCH(int, ver);
+    QFETCH(bool, underline);
+    QFETCH(qreal, pixelRatio);
+    VTLQFontStyle style = textStyle();
+    style.hor = hor;
+    style.ver = ver;
+    style.underline = underline;
+    style.elideMode = 3;
+    const QRect rect(QPoint(5, 7), room);
+    const QSize size(rect.right() + 20, rect.bottom() + 20);
+    const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    const QImage expected = paint([&](QPainter& p) {
+        p.setPen(style.colour);
+        p.setFont(fontOf(style));
+        p.drawText(QRectF(rect), text, QTextOption(Qt::Alignment(alignmentOf(style))));
+    });
+    for (int time = 1; time <= 2; ++time) {
+        const QImage painted = paint([&](QPainter& p) { drawText(&p, text, style, rect); });
+        QVERIFY2(painted == expected, qPrintable(QStringLiteral("painted differently the %1. time").arg(time)));
+    }
+    if (!room.isEmpty())
+        QVERIFY(inkBox(expected, Qt::white).isValid());
 }
 
 void TestPainting::fontColourIsOpaque()
