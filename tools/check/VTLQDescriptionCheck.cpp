@@ -61,9 +61,7 @@ QString caseTwin(const QString& type)
 struct ControlTables {
     VTLQStyleSlotTable styleSlots; // only slot numbers and record kinds are used: the records are gone
     QStringList attributeKeys;
-    // By the place of the key in attributeKeys.
-    QVector<VTLQJsonKind> attributeKinds;
-    QVector<VTLQRange> attributeRanges;
+    QVector<KeyShape> attributeShapes; // by the place of the key in attributeKeys
     bool known = false;
     bool interactive = false;     // takes clicks or keys, by the role assistive technology hears
     bool hostsScrollBars = false; // reads its "qtscrollbar" children into skinned bars
@@ -84,10 +82,8 @@ ControlTables tablesOf(const std::string& type)
     tables.styleSlots = sample.impl()->styleSlots();
     const VTLQKeyTable attributes = sample.impl()->attributes();
     tables.attributeKeys = keysOf(attributes);
-    for (const VTLQKey& row : attributes) {
-        tables.attributeKinds << row.kind;
-        tables.attributeRanges << row.range;
-    }
+    for (const VTLQKey& row : attributes)
+        tables.attributeShapes << KeyShape{row.kind, row.range};
     const QAccessibleInterface* accessible = accessibleOf(sample.widget());
     tables.interactive = accessible && VTLQAccessibleControl::isInteractive(accessible->role());
     const auto* scrollArea = qobject_cast<QAbstractScrollArea*>(sample.widget());
@@ -332,15 +328,8 @@ private:
                                                             : tables.attributeKeys.join(QStringLiteral(", "))));
                 continue;
             }
-            if (tables.known && !hasKind((*attr)[key], tables.attributeKinds.at(row))) {
-                add(kError, (*attr)[key], keyPath,
-                    QStringLiteral("expected %1, found %2; ignored")
-                        .arg(expected(tables.attributeKinds.at(row)), found((*attr)[key])));
-                continue;
-            }
-            if (tables.known)
-                checkRange((*attr)[key], keyPath, tables.attributeRanges.at(row), m_report);
-            checkAttributeValue((*attr)[key], keyPath);
+            if (!tables.known || checkValue((*attr)[key], keyPath, tables.attributeShapes.at(row), m_report))
+                checkAttributeValue((*attr)[key], keyPath);
         }
     }
 

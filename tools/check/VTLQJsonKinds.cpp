@@ -48,6 +48,17 @@ QStringList keysOf(const VTLQtLib::VTLQKeyTable& table)
     return keys;
 }
 
+bool checkValue(const Json::Value& value, const QString& path, const KeyShape& shape, CheckReport& report)
+{
+    if (!hasKind(value, shape.kind)) {
+        report.add(CheckReport::Error, &value, path,
+                   QStringLiteral("expected %1, found %2; ignored").arg(expected(shape.kind), found(value)));
+        return false;
+    }
+    checkRange(value, path, shape.range, report);
+    return true;
+}
+
 QString rangeText(const VTLQtLib::VTLQRange& range)
 {
     const bool low = range.low.limit != INT_MIN;
@@ -90,12 +101,8 @@ void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib
         if (row < 0)
             report.add(CheckReport::Error, &value, keyPath,
                        QStringLiteral("unknown key \"%1\"%2; ignored").arg(name, didYouMeanKey(name, known)));
-        else if (!hasKind(value, table[std::size_t(row)].kind))
-            report.add(CheckReport::Error, &value, keyPath,
-                       QStringLiteral("expected %1, found %2; ignored")
-                           .arg(expected(table[std::size_t(row)].kind), found(value)));
         else
-            checkRange(value, keyPath, table[std::size_t(row)].range, report);
+            checkValue(value, keyPath, {table[std::size_t(row)].kind, table[std::size_t(row)].range}, report);
     }
 }
 

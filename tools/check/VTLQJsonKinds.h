@@ -15,6 +15,14 @@ bool hasKind(const Json::Value& value, VTLQtLib::VTLQJsonKind kind);
 QString expected(VTLQtLib::VTLQJsonKind kind);
 // The key names of `table`, in its order.
 QStringList keysOf(const VTLQtLib::VTLQKeyTable& table);
+// The kind and range of a key's row, kept apart from the row's reader.
+struct KeyShape {
+    VTLQtLib::VTLQJsonKind kind;
+    VTLQtLib::VTLQRange range;
+};
+// Reports `value` at `path` when it is not of the shape's kind (then answers false) or lies
+// beyond its range.
+bool checkValue(const Json::Value& value, const QString& path, const KeyShape& shape, CheckReport& report);
 // Reports an integer `value` at `path` that lies beyond `range`, with what the library does
 // with it.
 void checkRange(const Json::Value& value, const QString& path, const VTLQtLib::VTLQRange& range, CheckReport& report);
