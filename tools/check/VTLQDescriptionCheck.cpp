@@ -9,6 +9,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQControlSample.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQGeometryCheck.h"
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
 #include "VTLQJsonKinds.h"
@@ -124,6 +125,7 @@ public:
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
         else if (elements->isArray())
             checkList(*elements, QStringLiteral("elements"), 0, extentOf(root), false);
+        checkWindowGeometry(root, m_report);
         // One line for what the unread style sheet hides, not one per name.
         m_report.setElement(QString());
         if (m_uncheckedStyleNames > 0)
@@ -190,20 +192,10 @@ private:
         return true;
     }
 
-    // `type "name"`, as far as the element gives them.
-    static QString labelOf(const Json::Value& element)
-    {
-        QString type;
-        QString name;
-        jsonReadUtf8(element, "type", type);
-        jsonReadUtf8(element, "name", name);
-        return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
-    }
-
     void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
                       bool inScrollBarHost)
     {
-        m_report.setElement(element.isObject() ? labelOf(element) : QString());
+        m_report.setElement(element.isObject() ? CheckReport::labelOf(element) : QString());
         if (!element.isObject()) {
             add(kError, element, path,
                 QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));

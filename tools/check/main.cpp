@@ -102,6 +102,7 @@ QStringList packagedDescriptions()
 int runCheck(const CheckOptions& options)
 {
     CheckReport report;
+    report.setStrict(options.strict);
     GuardedSkinCheck check(report);
     const SkinCheck::LoadResult loaded = check.load(options.source);
     if (loaded != SkinCheck::Unreadable) {
@@ -111,7 +112,7 @@ int runCheck(const CheckOptions& options)
     }
     for (const QString& line : report.lines())
         std::printf("%s\n", line.toUtf8().constData());
-    return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode(options.strict);
+    return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode();
 }
 
 int printReference(const QStringList& types)
