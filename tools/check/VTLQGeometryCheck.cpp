@@ -48,6 +48,13 @@ constexpr CheckReport::Severity kWarning = CheckReport::Warning;
 // An image this many times larger than where it is painted, in both sides, is reported.
 constexpr int kFarLarger = 4;
 
+// A caption as messages quote it: a long one cut to its start.
+QString shortened(const QString& text)
+{
+    constexpr int kQuoted = 40;
+    return text.size() <= kQuoted ? text : text.left(kQuoted) + QChar(0x2026);
+}
+
 QString quoted(const QStringList& keys)
 {
     return QLatin1Char('"') + keys.join(QStringLiteral("\", \"")) + QLatin1Char('"');
@@ -64,51 +71,69 @@ QStringList presentKeys(const Json::Value& element, std::initializer_list<const 
     return present;
 }
 
-// What an anchored layout makes of the element's "w" (or "h"): empty when it is the size.
-QString anchoredSizeFate(const Json::Value& element, const Json::Value& layout, const char* size, const char* margin,
-                         const char* sizeType)
+QString ignored(const QStringList& keys, const QString& why)
 {
-    int type = -1;
-    jsonReadInt(layout, sizeType, type);
-    if (!jsonHas(element, size))
-        return QString();
-    if (jsonHas(layout, margin))
-        return QStringLiteral("\"%1\" is ignored, the layout's \"%2\" replaces it").arg(size, margin);
-    if (type == 1)
-        return QStringLiteral("\"%1\" is read as the margin to the parent's far edge (\"%2\": 1 stretches the control)")
-            .arg(size, sizeType);
-    return QString();
+    return QStringLiteral("%1 %2 ignored (%3)")
+        .arg(quoted(keys), keys.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), why);
 }
 
-// Why the fixed geometry of an element with a "layout" of `kind` does not place it; empty
-// when it does.
+// One side of an anchored layout's size: the element's "w" (or "h") is the size unless the
+// layout has a margin "r" (or "b"), which replaces it, or a size type 1, which reads it as
+// that margin. Empty when the element's key means what it says.
+struct AnchoredSide {
+    const char* size;
+    const char* margin;
+    const char* sizeType;
+    const char* extent;
+    const char* edge;
+
+    QString fate(const Json::Value& element, const Json::Value& layout) const
+    {
+        int type = 0;
+        jsonReadInt(layout, sizeType, type);
+        if (!jsonHas(element, size))
+            return QString();
+        if (jsonHas(layout, margin))
+            return ignored({QLatin1String(size)},
+                           QStringLiteral("the layout's \"%1\" sets the %2").arg(margin, extent));
+        if (type == 1)
+            return QStringLiteral("\"%1\" is read as the margin to the parent's %2 edge (\"%3\": 1 stretches the %4)")
+                .arg(size, edge, sizeType, extent);
+        return QString();
+    }
+};
+
+// How a "layout" of `kind` overrides the fixed geometry the element also gives; empty when
+// it does not.
 QStringList replacedGeometry(const Json::Value& element, const Json::Value& layout, int kind)
 {
-    const QStringList fixed = presentKeys(element, {"x", "y", "w", "h"});
     if (kind == VTLQControlBase::AnchorLayout) {
         QStringList fates;
         const QStringList position = presentKeys(element, {"x", "y"});
         if (!position.isEmpty())
-            fates << QStringLiteral("%1 ignored, the layout's own \"x\", \"y\", \"hor\", \"ver\" place it")
-                         .arg(quoted(position));
-        fates << anchoredSizeFate(element, layout, "w", "r", "wType")
-              << anchoredSizeFate(element, layout, "h", "b", "hType");
+            fates << ignored(position,
+                             QStringLiteral("the layout's \"x\", \"y\", \"hor\" and \"ver\" place the control"));
+        fates << AnchoredSide{"w", "r", "wType", "width", "right"}.fate(element, layout)
+              << AnchoredSide{"h", "b", "hType", "height", "bottom"}.fate(element, layout);
         fates.removeAll(QString());
         return fates;
     }
+    const QStringList fixed = presentKeys(element, {"x", "y", "w", "h"});
     if (fixed.isEmpty())
         return {};
     if (kind == VTLQControlBase::MarginLayout)
-        return {
-            QStringLiteral("%1 ignored, the layout's margins \"x\", \"y\", \"r\", \"b\" place it").arg(quoted(fixed))};
-    return {QStringLiteral("%1 ignored, a layout of type %2 leaves the control where program code puts it")
-                .arg(quoted(fixed))
-                .arg(kind)};
+        return {ignored(fixed, QStringLiteral("the layout's margins \"x\", \"y\", \"r\", \"b\" place the control"))};
+    if (kind == VTLQControlBase::ManualLayout)
+        return {ignored(fixed, QStringLiteral("a layout of type 2 leaves the control where program code puts it"))};
+    return {};
 }
 
-// True for a character that a seven-segment display draws (as itself, or as a mark).
+// True for a character that a seven-segment display draws (as itself, or as a mark): asked
+// of QLCDNumber itself, which draws none beyond ASCII.
 bool lcdDraws(QChar character)
 {
+    if (character.unicode() > 0x7f)
+        return false;
     static QHash<QChar, bool> known;
     const auto found = known.constFind(character);
     if (found != known.cend())
@@ -274,7 +299,7 @@ private:
         const QStringList replaced = replacedGeometry(element, *layout, kind);
         if (!replaced.isEmpty())
             add(kWarning, *layout, layoutPath,
-                QStringLiteral("the layout (type %1) wins over the fixed geometry: %2; leave out what it ignores")
+                QStringLiteral("the layout (type %1) wins over the fixed geometry: %2")
                     .arg(kind)
                     .arg(replaced.join(QStringLiteral("; "))));
     }
@@ -412,12 +437,12 @@ private:
                 QStringLiteral("%1 of %2 tabs (from \"%3\" on) lie beyond the strip's %4 pixels: they never show")
                     .arg(tabs - shown)
                     .arg(tabs)
-                    .arg(impl->items.at(shown))
+                    .arg(shortened(impl->items.at(shown)))
                     .arg(length));
         else if ((tabs - 1) * step + impl->itemSize > length)
             add(kWarning, control.element, control.path,
                 QStringLiteral("the last tab, \"%1\", is cut by the strip's end at %2 pixels")
-                    .arg(impl->items.last())
+                    .arg(shortened(impl->items.last()))
                     .arg(length));
     }
 
@@ -450,16 +475,16 @@ private:
         if (!undrawn.isEmpty())
             add(kWarning, *value, path,
                 QStringLiteral("a seven-segment display cannot draw \"%1\" of \"%2\" and leaves it blank")
-                    .arg(undrawn, text));
+                    .arg(undrawn, shortened(text)));
         const auto* lcd = qobject_cast<QLCDNumber*>(control.widget);
         const int places = int(text.size() - (lcd->smallDecimalPoint() ? text.count(QLatin1Char('.')) : 0));
         if (places > lcd->digitCount())
             add(kWarning, *value, path,
                 QStringLiteral("\"%1\" takes %2 digits, but the display has %3 (\"digitCount\"): only \"%4\" shows")
-                    .arg(text)
+                    .arg(shortened(text))
                     .arg(places)
                     .arg(lcd->digitCount())
-                    .arg(text.right(lcd->digitCount())));
+                    .arg(shortened(text.right(lcd->digitCount()))));
     }
 
     // The captions the control shows and the width each has, in the font of its text slot.
@@ -480,7 +505,7 @@ private:
                 add(kWarning, at, path,
                     QStringLiteral("the caption \"%1\" is %2 pixels wide in its font (%3 px \"%4\"), but the control "
                                    "gives it %5: %6 pixels too many; it shows cut short")
-                        .arg(caption.first)
+                        .arg(shortened(caption.first))
                         .arg(width)
                         .arg(font->size)
                         .arg(font->family)
