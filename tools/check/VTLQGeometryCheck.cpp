@@ -13,6 +13,7 @@
 #include "VTLQJson.h"
 #include "VTLQLCDNumber.h"
 #include "VTLQLabel.h"
+#include "VTLQLabelEx.h"
 #include "VTLQLimits.h"
 #include "VTLQPainting.h"
 #include "VTLQPushButton.h"
@@ -523,8 +524,7 @@ private:
     }
 
     // Each caption with the room the control gives it: text is elided 2 pixels before the
-    // end of the rectangle it is drawn in; a label elides at its edge, a group box's title
-    // sits between the frame's left gap and its right line, each tab has its length.
+    // end of the rectangle it is drawn in, and each tab has its own length.
     static std::vector<std::pair<QString, int>> captionsOf(const Control& control)
     {
         const VTLQControlBaseImpl* impl = control.impl;
@@ -534,14 +534,33 @@ private:
                 captions.emplace_back(item, (tabs->vertical ? control.width() : tabs->itemSize) - 2);
             return captions;
         }
-        int room = control.width() - 2;
-        if (const auto* button = dynamic_cast<const VTLQPushButtonImpl*>(impl))
-            room -= boundedOffset(button->textX);
-        else if (isA<VTLQLabelImpl>(impl))
-            room = control.width();
-        else if (isA<VTLQGroupBoxImpl>(impl))
-            room = control.width() - 9;
-        return {{impl->caption(), room}};
+        const std::optional<int> room = captionRoom(impl, control.width());
+        if (!room)
+            return {};
+        return {{impl->caption(), *room}};
+    }
+
+    // The room of a control's one caption where it is not the elision width of the whole
+    // control; none for text that wraps.
+    static std::optional<int> captionRoom(const VTLQControlBaseImpl* impl, int width)
+    {
+        using Room = std::optional<int> (*)(const VTLQControlBaseImpl*, int);
+        static const std::pair<bool (*)(const VTLQControlBaseImpl*), Room> rooms[] = {
+            {isA<VTLQPushButtonImpl>,
+             [](const VTLQControlBaseImpl* button, int w) -> std::optional<int> {
+                 return w - 2 - boundedOffset(static_cast<const VTLQPushButtonImpl*>(button)->textX);
+             }},
+            // QLabel elides at its edge.
+            {isA<VTLQLabelImpl>, [](const VTLQControlBaseImpl*, int w) -> std::optional<int> { return w; }},
+            // The title sits between the frame's gap at the left and its line at the right.
+            {isA<VTLQGroupBoxImpl>, [](const VTLQControlBaseImpl*, int w) -> std::optional<int> { return w - 9; }},
+            {isA<VTLQLabelExImpl>, [](const VTLQControlBaseImpl*, int) -> std::optional<int> { return std::nullopt; }},
+        };
+        for (const auto& room : rooms) {
+            if (room.first(impl))
+                return room.second(impl, width);
+        }
+        return width - 2;
     }
 
     // Siblings with fixed geometry that overlap, found in one sweep from left to right. The
