@@ -494,6 +494,10 @@ void TestCheckTool::geometryWarnings_data()
         << QByteArray(R"({"type": "qtbutton", "name": "near", "tooltip": "Near", "x": 0, "y": 0, "w": 40, "h": 20}, )"
                       R"({"type": "qtbutton", "name": "far", "tooltip": "Far", "x": 30, "y": 10, "w": 40, "h": 20})")
         << none << QString() << 0;
+    QTest::newRow("hidden page in the place of another, --strict")
+        << QByteArray(R"({"type": "qtlabel", "x": 0, "y": 0, "w": 40, "h": 20}, )"
+                      R"({"type": "qtlabel", "visibility": false, "x": 0, "y": 0, "w": 40, "h": 20})")
+        << strict << QString() << 0;
     QTest::newRow("siblings a container arranges, --strict")
         << QByteArray(
                R"({"type": "qtcontainer", "x": 0, "y": 0, "w": 100, "h": 50, "attr": {"childLayout": 0}, "child": [)"

@@ -216,7 +216,8 @@ private:
             ++m_elements;
             const Control control = build(element, elementPath, parentSize);
             checkElement(control);
-            if (control.size.isValid() && !jsonHas(element, "layout"))
+            // A hidden sibling covers nothing: pages shown in turn may share one place.
+            if (control.size.isValid() && !jsonHas(element, "layout") && !control.widget->isHidden())
                 placed.push_back({control.widget->geometry(), &element, elementPath, CheckReport::labelOf(element)});
             checkList(jsonArray(element, "child"), elementPath + QStringLiteral(".child"), depth + 1, control.size,
                       arrangesChildren(control.impl));
@@ -440,7 +441,7 @@ private:
                     .arg(tabs)
                     .arg(shortened(impl->items.at(shown)))
                     .arg(length));
-        else if ((tabs - 1) * step + impl->itemSize > length)
+        else if (qint64(tabs - 1) * step + impl->itemSize > length)
             add(kWarning, control.element, control.path,
                 QStringLiteral("the last tab, \"%1\", is cut by the strip's end at %2 pixels")
                     .arg(shortened(impl->items.last()))
