@@ -31,8 +31,9 @@
 #include <json/value.h>
 
 #include <algorithm>
-#include <map>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -168,6 +169,70 @@ struct Placed {
     const Json::Value* element;
     QString path;
     QString label;
+};
+
+// The vertical spans of the rectangles that a sweep from left to right has open, in a tree
+// of the lowest bottom edge over the ranks of their top edges: which open rectangle meets
+// the rows of a new one, in logarithmic time however many are open.
+class OpenSpans {
+public:
+    explicit OpenSpans(const std::vector<Placed>& placed) : m_placed(placed), m_size(placed.size())
+    {
+        std::vector<std::size_t> byTop(m_size);
+        std::iota(byTop.begin(), byTop.end(), std::size_t(0));
+        std::stable_sort(byTop.begin(), byTop.end(), [&placed](std::size_t a, std::size_t b) {
+            return placed[a].rect.top() < placed[b].rect.top();
+        });
+        m_rank.resize(m_size);
+        for (std::size_t rank = 0; rank < m_size; ++rank) {
+            m_rank[byTop[rank]] = rank;
+            m_tops.push_back(placed[byTop[rank]].rect.top());
+        }
+        m_tree.resize(2 * m_size);
+    }
+
+    void open(std::size_t index) { set(index, {bottomOf(m_placed[index].rect), index}); }
+    void close(std::size_t index) { set(index, Span()); }
+
+    // An open rectangle whose rows meet those of `rect`.
+    std::optional<std::size_t> meeting(const QRect& rect) const
+    {
+        // The open ones that start above the rect's bottom; the lowest of them reaches it if any does.
+        std::size_t from = m_size;
+        std::size_t to =
+            m_size + std::size_t(std::lower_bound(m_tops.cbegin(), m_tops.cend(), bottomOf(rect)) - m_tops.cbegin());
+        Span lowest;
+        for (; from < to; from /= 2, to /= 2) {
+            if (from % 2 == 1)
+                lowest = std::max(lowest, m_tree[from++]);
+            if (to % 2 == 1)
+                lowest = std::max(lowest, m_tree[--to]);
+        }
+        return lowest.bottom > rect.top() ? std::optional<std::size_t>(lowest.index) : std::nullopt;
+    }
+
+private:
+    struct Span {
+        qint64 bottom = std::numeric_limits<qint64>::min();
+        std::size_t index = 0;
+        bool operator<(const Span& other) const { return bottom < other.bottom; }
+    };
+
+    static qint64 bottomOf(const QRect& rect) { return qint64(rect.top()) + rect.height(); }
+
+    void set(std::size_t index, const Span& span)
+    {
+        std::size_t node = m_size + m_rank[index];
+        m_tree[node] = span;
+        for (node /= 2; node > 0; node /= 2)
+            m_tree[node] = std::max(m_tree[2 * node], m_tree[2 * node + 1]);
+    }
+
+    const std::vector<Placed>& m_placed;
+    const std::size_t m_size;
+    std::vector<std::size_t> m_rank; // by index in m_placed
+    std::vector<int> m_tops;         // by rank
+    std::vector<Span> m_tree;        // leaves by rank from m_size on
 };
 
 template <class Impl>
@@ -564,44 +629,27 @@ private:
         return width - 2;
     }
 
-    // Siblings with fixed geometry that overlap, found in one sweep from left to right. The
-    // spans kept open never overlap one another (a rectangle that overlaps one is reported
-    // and not kept), so the open span next above and next below a new rectangle are the only
-    // ones it can meet.
+    // Siblings with fixed geometry that overlap, found in one sweep from left to right: each
+    // rectangle is reported with one of the open rectangles (begun at or left of it, not yet
+    // ended) that it meets, so every one that overlaps an earlier one in the sweep is named.
     void checkOverlaps(std::vector<Placed>& placed)
     {
         placed.erase(std::remove_if(placed.begin(), placed.end(), [](const Placed& p) { return p.rect.isEmpty(); }),
                      placed.end());
         std::stable_sort(placed.begin(), placed.end(),
                          [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
-        std::map<int, std::size_t> open; // top -> index of an open rectangle
+        OpenSpans open(placed);
         using Ending = std::pair<int, std::size_t>;
         std::priority_queue<Ending, std::vector<Ending>, std::greater<Ending>> endings; // right edge, index
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const QRect& rect = placed[i].rect;
             for (; !endings.empty() && endings.top().first <= rect.left(); endings.pop())
-                open.erase(placed[endings.top().second].rect.top());
-            const auto met = metOpen(open, placed, rect);
-            if (met)
+                open.close(endings.top().second);
+            if (const auto met = open.meeting(rect))
                 reportOverlap(placed[i], placed[*met]);
-            else {
-                open.emplace(rect.top(), i);
-                endings.emplace(rect.left() + rect.width(), i);
-            }
+            open.open(i);
+            endings.emplace(rect.left() + rect.width(), i);
         }
-    }
-
-    static std::optional<std::size_t> metOpen(const std::map<int, std::size_t>& open, const std::vector<Placed>& placed,
-                                              const QRect& rect)
-    {
-        const auto below = open.lower_bound(rect.top());
-        if (below != open.cend() && below->first < rect.top() + rect.height())
-            return below->second;
-        if (below == open.cbegin())
-            return std::nullopt;
-        const auto above = std::prev(below);
-        const QRect& other = placed[above->second].rect;
-        return other.top() + other.height() > rect.top() ? std::optional<std::size_t>(above->second) : std::nullopt;
     }
 
     // Said at the later of the two in the description: it is drawn over the other.
