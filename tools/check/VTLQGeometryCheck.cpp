@@ -9,33 +9,26 @@
 #include "VTLQControlSample.h"
 #include "VTLQGroupBox.h"
 #include "VTLQImageLookup.h"
-#include "VTLQItemViewImpl.h"
 #include "VTLQJson.h"
-#include "VTLQLCDNumber.h"
+#include "VTLQJsonKinds.h"
 #include "VTLQLabel.h"
 #include "VTLQLabelEx.h"
 #include "VTLQLimits.h"
 #include "VTLQPainting.h"
+#include "VTLQPartsCheck.h"
 #include "VTLQPushButton.h"
 #include "VTLQResourceManager.h"
 #include "VTLQScrollBar.h"
-#include "VTLQSlider.h"
-#include "VTLQSwitch.h"
+#include "VTLQSiblingOverlaps.h"
 #include "VTLQTabWidget.h"
 
-#include <QHash>
-#include <QImage>
-#include <QLCDNumber>
 #include <QWidget>
 
 #include <json/value.h>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
-#include <numeric>
 #include <optional>
-#include <queue>
 #include <vector>
 
 namespace VTLQtTools {
@@ -49,13 +42,6 @@ constexpr CheckReport::Severity kWarning = CheckReport::Warning;
 
 // An image this many times larger than where it is painted, in both sides, is reported.
 constexpr int kFarLarger = 4;
-
-// A caption as messages quote it: a long one cut to its start.
-QString shortened(const QString& text)
-{
-    constexpr int kQuoted = 40;
-    return text.size() <= kQuoted ? text : text.left(kQuoted) + QChar(0x2026);
-}
 
 QString quoted(const QStringList& keys)
 {
@@ -130,116 +116,13 @@ QStringList replacedGeometry(const Json::Value& element, const Json::Value& layo
     return {};
 }
 
-// True for a character that a seven-segment display draws (as itself, or as a mark): asked
-// of QLCDNumber itself, which draws none beyond ASCII.
-bool lcdDraws(QChar character)
-{
-    if (character.unicode() > 0x7f)
-        return false;
-    static QHash<QChar, bool> known;
-    const auto found = known.constFind(character);
-    if (found != known.cend())
-        return found.value();
-    auto picture = [](const QString& text) {
-        QLCDNumber lcd(1);
-        lcd.resize(20, 30);
-        lcd.display(text);
-        return lcd.grab().toImage();
-    };
-    static const QImage blank = picture(QStringLiteral(" "));
-    return *known.insert(character, character == QLatin1Char(' ') || picture(QString(character)) != blank);
-}
-
-// A control built from its element and placed in a parent of the parent's described size.
-struct Control {
-    const Json::Value& element;
-    QString path;
-    std::unique_ptr<QWidget> parent;
-    QWidget* widget = nullptr;
-    VTLQControlBaseImpl* impl = nullptr;
-    QSize size; // invalid when it depends on a size the description does not give
-
-    int width() const { return size.width(); }
-    int height() const { return size.height(); }
-};
-
-// A sibling with fixed geometry, for the overlap sweep.
+// A sibling with fixed geometry, for the overlap search.
 struct Placed {
     QRect rect;
     const Json::Value* element;
     QString path;
     QString label;
 };
-
-// The vertical spans of the rectangles that a sweep from left to right has open, in a tree
-// of the lowest bottom edge over the ranks of their top edges: which open rectangle meets
-// the rows of a new one, in logarithmic time however many are open.
-class OpenSpans {
-public:
-    explicit OpenSpans(const std::vector<Placed>& placed) : m_placed(placed), m_size(placed.size())
-    {
-        std::vector<std::size_t> byTop(m_size);
-        std::iota(byTop.begin(), byTop.end(), std::size_t(0));
-        std::stable_sort(byTop.begin(), byTop.end(), [&placed](std::size_t a, std::size_t b) {
-            return placed[a].rect.top() < placed[b].rect.top();
-        });
-        m_rank.resize(m_size);
-        for (std::size_t rank = 0; rank < m_size; ++rank) {
-            m_rank[byTop[rank]] = rank;
-            m_tops.push_back(placed[byTop[rank]].rect.top());
-        }
-        m_tree.resize(2 * m_size);
-    }
-
-    void open(std::size_t index) { set(index, {bottomOf(m_placed[index].rect), index}); }
-    void close(std::size_t index) { set(index, Span()); }
-
-    // An open rectangle whose rows meet those of `rect`.
-    std::optional<std::size_t> meeting(const QRect& rect) const
-    {
-        // The open ones that start above the rect's bottom; the lowest of them reaches it if any does.
-        std::size_t from = m_size;
-        std::size_t to =
-            m_size + std::size_t(std::lower_bound(m_tops.cbegin(), m_tops.cend(), bottomOf(rect)) - m_tops.cbegin());
-        Span lowest;
-        for (; from < to; from /= 2, to /= 2) {
-            if (from % 2 == 1)
-                lowest = std::max(lowest, m_tree[from++]);
-            if (to % 2 == 1)
-                lowest = std::max(lowest, m_tree[--to]);
-        }
-        return lowest.bottom > rect.top() ? std::optional<std::size_t>(lowest.index) : std::nullopt;
-    }
-
-private:
-    struct Span {
-        qint64 bottom = std::numeric_limits<qint64>::min();
-        std::size_t index = 0;
-        bool operator<(const Span& other) const { return bottom < other.bottom; }
-    };
-
-    static qint64 bottomOf(const QRect& rect) { return qint64(rect.top()) + rect.height(); }
-
-    void set(std::size_t index, const Span& span)
-    {
-        std::size_t node = m_size + m_rank[index];
-        m_tree[node] = span;
-        for (node /= 2; node > 0; node /= 2)
-            m_tree[node] = std::max(m_tree[2 * node], m_tree[2 * node + 1]);
-    }
-
-    const std::vector<Placed>& m_placed;
-    const std::size_t m_size;
-    std::vector<std::size_t> m_rank; // by index in m_placed
-    std::vector<int> m_tops;         // by rank
-    std::vector<Span> m_tree;        // leaves by rank from m_size on
-};
-
-template <class Impl>
-bool isA(const VTLQControlBaseImpl* impl)
-{
-    return dynamic_cast<const Impl*>(impl) != nullptr;
-}
 
 class GeometryCheck {
 public:
@@ -279,7 +162,9 @@ private:
             if (!isBuilt(element))
                 continue;
             ++m_elements;
-            const Control control = build(element, elementPath, parentSize);
+            QWidget parent;
+            parent.resize(parentSize.isValid() ? parentSize : QSize(0, 0));
+            const PlacedControl control = build(element, elementPath, parent, parentSize.isValid());
             checkElement(control);
             // A hidden sibling covers nothing: pages shown in turn may share one place.
             if (control.size.isValid() && !jsonHas(element, "layout") && !control.widget->isHidden())
@@ -311,19 +196,19 @@ private:
         return container && container->childLayout != VTLQContainerImpl::NoArrangement;
     }
 
-    static Control build(const Json::Value& element, const QString& path, const QSize& parentSize)
+    // The control of `element` built in `parent` and placed there by its layout.
+    static PlacedControl build(const Json::Value& element, const QString& path, QWidget& parent, bool parentKnown)
     {
-        Control control{element, path, std::make_unique<QWidget>(), nullptr, nullptr, QSize()};
-        control.parent->resize(parentSize.isValid() ? parentSize : QSize(0, 0));
+        PlacedControl control{element, path, nullptr, nullptr, QSize()};
         const VTLQCreatedControl created =
-            VTLQControlRegistry::instance().create(element["type"].asString(), element, control.parent.get());
+            VTLQControlRegistry::instance().create(element["type"].asString(), element, &parent);
         if (!created.control)
             return control;
         control.widget = created.widget;
         control.impl = created.control->impl();
         VTLQControlBase* base = created.control->controlBase();
         base->applyLayout();
-        if (sizeIsKnown(*base, parentSize.isValid()))
+        if (sizeIsKnown(*base, parentKnown))
             control.size = created.widget->size();
         return control;
     }
@@ -338,13 +223,13 @@ private:
         }
     }
 
-    void checkElement(const Control& control)
+    void checkElement(const PlacedControl& control)
     {
         checkLayoutAgainstGeometry(control.element, control.path);
         if (!control.impl || !control.size.isValid() || control.size.isEmpty())
             return;
         checkImages(control.element, control.path, control.impl->styleSlots(), control.size, QString());
-        checkParts(control);
+        checkParts(control, m_report);
         if (m_report.strict())
             checkCaptions(control);
     }
@@ -423,139 +308,8 @@ private:
                         QStringLiteral(" (a bar %1 pixels thick: its arrows and shortest thumb)").arg(thickness));
     }
 
-    // Parts that the control's geometry makes vanish, by the kind of control.
-    void checkParts(const Control& control)
-    {
-        using Rule = void (GeometryCheck::*)(const Control&);
-        static const std::pair<bool (*)(const VTLQControlBaseImpl*), Rule> rules[] = {
-            {isA<VTLQSliderImpl>, &GeometryCheck::checkSlider},
-            {isA<VTLQSwitchImpl>, &GeometryCheck::checkSwitch},
-            {isA<VTLQTabWidgetImpl>, &GeometryCheck::checkTabs},
-            {isA<VTLQItemViewImpl>, &GeometryCheck::checkItemRows},
-            {isA<VTLQLCDNumberImpl>, &GeometryCheck::checkLcdText},
-        };
-        for (const auto& rule : rules) {
-            if (rule.first(control.impl))
-                (this->*rule.second)(control);
-        }
-    }
-
-    void checkSlider(const Control& control)
-    {
-        const auto* impl = static_cast<const VTLQSliderImpl*>(control.impl);
-        const bool horizontal = qobject_cast<QSlider*>(control.widget)->orientation() == Qt::Horizontal;
-        const int along = horizontal ? control.width() : control.height();
-        const int across = horizontal ? control.height() : control.width();
-        const int knob = horizontal ? impl->thumbW : impl->thumbH;
-        const QString kind = horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
-        if (along <= knob)
-            add(kError, control.element, control.path,
-                QStringLiteral("the %1 slider is %2 pixels long and its knob %3: the knob cannot move")
-                    .arg(kind)
-                    .arg(along)
-                    .arg(knob));
-        else if (along < across)
-            add(kWarning, control.element, control.path,
-                QStringLiteral("a %1 slider in a %2x%3 box runs along its short side (%4 pixels); set \"isHor\": "
-                               "%5, or swap \"w\" and \"h\"")
-                    .arg(kind)
-                    .arg(control.width())
-                    .arg(control.height())
-                    .arg(along)
-                    .arg(horizontal ? QStringLiteral("false") : QStringLiteral("true")));
-    }
-
-    void checkSwitch(const Control& control)
-    {
-        const auto* impl = static_cast<const VTLQSwitchImpl*>(control.impl);
-        const QSize knob = impl->knobSize;
-        if (control.width() - 2 * impl->margin - knob.width() <= 0)
-            add(kError, control.element, control.path,
-                QStringLiteral("the switch is %1 pixels wide and its knob %2 with a margin of %3 at each side: the "
-                               "knob cannot slide, so on and off look alike")
-                    .arg(control.width())
-                    .arg(knob.width())
-                    .arg(impl->margin));
-        else if (knob.height() + 2 * impl->margin > control.height())
-            add(kWarning, control.element, control.path,
-                QStringLiteral("the knob is %1 pixels high with a margin of %2 above and below, but the switch only "
-                               "%3: the knob is cut")
-                    .arg(knob.height())
-                    .arg(impl->margin)
-                    .arg(control.height()));
-    }
-
-    void checkTabs(const Control& control)
-    {
-        const auto* impl = static_cast<const VTLQTabWidgetImpl*>(control.impl);
-        const int length = impl->vertical ? control.height() : control.width();
-        const int tabs = int(impl->items.size());
-        if (tabs == 0)
-            return;
-        if (impl->itemSize <= 0) {
-            add(kError, control.element, control.path,
-                QStringLiteral("tabs of length %1 (\"itemSize\") cannot be seen").arg(impl->itemSize));
-            return;
-        }
-        const int step = impl->itemSize + impl->itemSpace;
-        const int shown = step > 0 ? std::min(tabs, (length + step - 1) / step) : tabs;
-        if (shown < tabs)
-            add(kError, control.element, control.path,
-                QStringLiteral("%1 of %2 tabs (from \"%3\" on) lie beyond the strip's %4 pixels: they never show")
-                    .arg(tabs - shown)
-                    .arg(tabs)
-                    .arg(shortened(impl->items.at(shown)))
-                    .arg(length));
-        else if (qint64(tabs - 1) * step + impl->itemSize > length)
-            add(kWarning, control.element, control.path,
-                QStringLiteral("the last tab, \"%1\", is cut by the strip's end at %2 pixels")
-                    .arg(shortened(impl->items.last()))
-                    .arg(length));
-    }
-
-    void checkItemRows(const Control& control)
-    {
-        const int row = static_cast<const VTLQItemViewImpl*>(control.impl)->skin.effectiveItemHeight();
-        if (row < 0)
-            add(kError, control.element, control.path,
-                QStringLiteral("items of height %1 (\"itemHeight\") cannot be seen").arg(row));
-        else if (row > control.height())
-            add(kWarning, control.element, control.path,
-                QStringLiteral("an item (\"itemHeight\" %1) is higher than the view (%2): none shows whole")
-                    .arg(row)
-                    .arg(control.height()));
-    }
-
-    void checkLcdText(const Control& control)
-    {
-        const Json::Value* attr = jsonMember(control.element, "attr");
-        const Json::Value* value = attr ? jsonMember(*attr, "text") : nullptr;
-        if (!value || !value->isString())
-            return;
-        const QString text = QString::fromStdString(value->asString());
-        const QString path = control.path + QStringLiteral(".attr.text");
-        QString undrawn;
-        for (const QChar character : text) {
-            if (!lcdDraws(character) && !undrawn.contains(character))
-                undrawn += character;
-        }
-        if (!undrawn.isEmpty())
-            add(kWarning, *value, path,
-                QStringLiteral("a seven-segment display cannot draw \"%1\" of \"%2\" and leaves it blank")
-                    .arg(undrawn, shortened(text)));
-        const auto* lcd = qobject_cast<QLCDNumber*>(control.widget);
-        const int places = int(text.size() - (lcd->smallDecimalPoint() ? text.count(QLatin1Char('.')) : 0));
-        if (places > lcd->digitCount())
-            add(kWarning, *value, path,
-                QStringLiteral("\"%1\" takes %2 digits, but the display has %3 (\"digitCount\"): only \"%4\" shows")
-                    .arg(shortened(text))
-                    .arg(places)
-                    .arg(lcd->digitCount())
-                    .arg(shortened(text.right(lcd->digitCount()))));
-    }
-
     // The captions the control shows and the width each has, in the font of its text slot.
-    void checkCaptions(const Control& control)
+    void checkCaptions(const PlacedControl& control)
     {
         bool shown = true;
         const Json::Value* attr = jsonMember(control.element, "attr");
@@ -591,7 +345,7 @@ private:
 
     // Each caption with the room the control gives it: text is elided 2 pixels before the
     // end of the rectangle it is drawn in, and each tab has its own length.
-    static std::vector<std::pair<QString, int>> captionsOf(const Control& control)
+    static std::vector<std::pair<QString, int>> captionsOf(const PlacedControl& control)
     {
         const VTLQControlBaseImpl* impl = control.impl;
         if (const auto* tabs = dynamic_cast<const VTLQTabWidgetImpl*>(impl)) {
@@ -629,27 +383,13 @@ private:
         return width - 2;
     }
 
-    // Siblings with fixed geometry that overlap, found in one sweep from left to right: each
-    // rectangle is reported with one of the open rectangles (begun at or left of it, not yet
-    // ended) that it meets, so every one that overlaps an earlier one in the sweep is named.
-    void checkOverlaps(std::vector<Placed>& placed)
+    void checkOverlaps(const std::vector<Placed>& placed)
     {
-        placed.erase(std::remove_if(placed.begin(), placed.end(), [](const Placed& p) { return p.rect.isEmpty(); }),
-                     placed.end());
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
-        OpenSpans open(placed);
-        using Ending = std::pair<int, std::size_t>;
-        std::priority_queue<Ending, std::vector<Ending>, std::greater<Ending>> endings; // right edge, index
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const QRect& rect = placed[i].rect;
-            for (; !endings.empty() && endings.top().first <= rect.left(); endings.pop())
-                open.close(endings.top().second);
-            if (const auto met = open.meeting(rect))
-                reportOverlap(placed[i], placed[*met]);
-            open.open(i);
-            endings.emplace(rect.left() + rect.width(), i);
-        }
+        std::vector<QRect> rects;
+        for (const Placed& sibling : placed)
+            rects.push_back(sibling.rect);
+        for (const auto& pair : overlappingPairs(rects))
+            reportOverlap(placed[pair.first], placed[pair.second]);
     }
 
     // Said at the later of the two in the description: it is drawn over the other.
