@@ -484,6 +484,11 @@ void TestCheckTool::geometryWarnings_data()
         << QByteArray(R"({"type": "qtlabel", "name": "note", "w": 40, "h": 20, "layout": {"type": 3}})") << none
         << R"(2:65: elements[0].layout (qtlabel "note"): error: a layout of type 3 reads no geometry: the control is 0x0 at (0, 0); leave the "layout" out to place it by "x", "y", "w", "h")"
         << 1;
+    QTest::newRow("margins that leave no width")
+        << QByteArray(R"({"type": "qtlabel", "name": "hint", "h": 20, "layout": {"type": 0, "x": 60, "r": 60}})")
+        << none
+        << R"(2:56: elements[0].layout (qtlabel "hint"): warning: the layout's margins leave the control 0x20 at the window's described size; it cannot be seen)"
+        << 0;
     QTest::newRow("overlapping siblings, --strict")
         << QByteArray(R"({"type": "qtbutton", "name": "near", "tooltip": "Near", "x": 0, "y": 0, "w": 40, "h": 20}, )"
                       R"({"type": "qtbutton", "name": "far", "tooltip": "Far", "x": 30, "y": 10, "w": 40, "h": 20})")

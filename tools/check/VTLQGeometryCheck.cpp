@@ -226,8 +226,12 @@ private:
     void checkElement(const PlacedControl& control)
     {
         checkLayoutAgainstGeometry(control.element, control.path);
-        if (!control.impl || !control.size.isValid() || control.size.isEmpty())
+        if (!control.impl || !control.size.isValid())
             return;
+        if (control.size.isEmpty()) {
+            checkLaidOutEmpty(control);
+            return;
+        }
         checkImages(control.element, control.path, control.impl->styleSlots(), control.size, QString());
         checkParts(control, m_report);
         if (m_report.strict())
@@ -254,6 +258,23 @@ private:
                 QStringLiteral("the layout (type %1) wins over the fixed geometry: %2")
                     .arg(kind)
                     .arg(replaced.join(QStringLiteral("; "))));
+    }
+
+    // A side that the layout stretches to the parent and its margins leave at 0 (a "w" or "h"
+    // of 0 is reported where it is written; a missing one is the control's choice).
+    void checkLaidOutEmpty(const PlacedControl& control)
+    {
+        const VTLQControlBase* base = controlOf(control.widget)->controlBase();
+        const bool margins = base->layoutKind == VTLQControlBase::MarginLayout;
+        const bool anchored = base->layoutKind == VTLQControlBase::AnchorLayout;
+        const bool widthStretched = margins || (anchored && base->params[2] == 1);
+        const bool heightStretched = margins || (anchored && base->params[3] == 1);
+        if ((control.width() == 0 && widthStretched) || (control.height() == 0 && heightStretched))
+            add(kWarning, control.element["layout"], control.path + QStringLiteral(".layout"),
+                QStringLiteral("the layout's margins leave the control %1x%2 at the window's described size; it "
+                               "cannot be seen")
+                    .arg(control.width())
+                    .arg(control.height()));
     }
 
     // Images of the element's image styles against the size they are painted at; `where`
