@@ -557,7 +557,8 @@ void TestCheckTool::geometryWarnings_data()
 }
 
 // Each row's element in a 100x50 window, under a sheet with a 64x64 image style and a
-// 16-pixel font style (the controls default to 12); the caption's width is measured as the library measures it.
+// 16-pixel font style (the controls default to 12); the caption's width is measured as the
+// library measures it.
 void TestCheckTool::geometryWarnings()
 {
     QFETCH(QByteArray, element);
