@@ -1,6 +1,8 @@
 // The skin checker on generated style sheets of 10,000 and 100,000 problems, against parsing
 // the same text (a check cannot do less than read it). The two checks side by side show how
-// the report grows: linear growth gives about 10, quadratic growth 100.
+// the report grows: linear growth gives about 10, quadratic growth 100. The same for a window
+// whose one container holds 400 or 4,000 labels stacked in a column, checked with --strict:
+// every label lies in the x range of every other, the worst case for a search for overlaps.
 #include "VTLQBenchRatio.h"
 #include "VTLQCheckReport.h"
 #include "VTLQJson.h"
@@ -52,6 +54,53 @@ Skin makeSkin(int problems)
     return skin;
 }
 
+// A window of one container holding `labels` labels of 100x2 stacked in a column.
+QByteArray column(int labels)
+{
+    QByteArray text = "{\"w\": 200, \"h\": 8192, \"elements\": [{\"type\": \"qtcontainer\", \"x\": 0, \"y\": 0, "
+                      "\"w\": 200, \"h\": 8192, \"child\": [\n";
+    for (int i = 0; i < labels; ++i)
+        text += QStringLiteral(R"(  {"type": "qtlabel", "name": "l%1", "x": 0, "y": %2, "w": 100, "h": 2}%3)")
+                    .arg(i)
+                    .arg(2 * i)
+                    .arg(i + 1 < labels ? ",\n" : "\n")
+                    .toLatin1();
+    return text + "]}]}\n";
+}
+
+// The folder of `skin` with the window "Column.json" of `labels` labels beside its style sheet.
+bool addColumn(const Skin& skin, int labels)
+{
+    QFile file(QDir(skin.folder->path()).filePath(QStringLiteral("Column.json")));
+    const QByteArray text = column(labels);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+Skin windows[2];
+
+int checkWindow(const Skin& skin)
+{
+    VTLQtLib::VTLQResourceManager::instance().unloadPackages();
+    VTLQtTools::CheckReport report;
+    report.setStrict(true);
+    VTLQtTools::SkinCheck check(report);
+    check.load({QString(), skin.folder->path()});
+    check.checkDescription(QStringLiteral("Column.json"));
+    return report.lines().size();
+}
+
+void checkWindow400(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkWindow(windows[0]));
+}
+
+void checkWindow4000(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkWindow(windows[1]));
+}
+
 int checkFolder(const Skin& skin)
 {
     VTLQtLib::VTLQResourceManager::instance().unloadPackages();
@@ -89,6 +138,8 @@ void parse100k(benchmark::State& state)
 BENCHMARK(check10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(check100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(parse100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkWindow400)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkWindow4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -111,12 +162,18 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    windows[0] = makeSkin(kProblemsPerDefinition);
+    windows[1] = makeSkin(kProblemsPerDefinition);
+    if (!addColumn(windows[0], 400) || !addColumn(windows[1], 4000))
+        return 1;
     const QString home = QDir::currentPath();
     VTLQBench::runAndPrintRatios({
         {"check_100k_parse", "check of 100,000 problems / parsing its style sheet", "check100k", "parse100k",
          "a small constant"},
         {"check_growth_10x", "check of 100,000 problems / of 10,000", "check100k", "check10k",
          "about 10 (linear); quadratic is 100"},
+        {"check_window_growth_10x", "--strict check of a column of 4,000 labels / of 400", "checkWindow4000",
+         "checkWindow400", "about 10 (linear); quadratic is 100"},
     });
     QDir::setCurrent(home);
     return 0;

@@ -1,6 +1,8 @@
 // vtlq-check run on small skin folders and packages, one per kind of problem: the exact
 // report lines and the exit code.
 #include "VTLQArchiveDoctor.h"
+#include "VTLQPainting.h"
+#include "VTLQStyles.h"
 #include "VTLQTestSupport.h"
 
 #include <QDir>
@@ -50,6 +52,8 @@ private slots:
     void referenceOfOneType();
     void valueChecks_data();
     void valueChecks();
+    void geometryWarnings_data();
+    void geometryWarnings();
 
 private:
     static void addFolderColumns();
@@ -525,6 +529,130 @@ void TestCheckTool::valueChecks_data()
 void TestCheckTool::valueChecks()
 {
     folderSkins();
+}
+
+void TestCheckTool::geometryWarnings_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("line"); // empty for none
+    QTest::addColumn<int>("exitCode");
+
+    const QStringList none;
+    const QStringList strict{"--strict"};
+    QTest::newRow("layout over fixed geometry")
+        << QByteArray(
+               R"({"type": "qtbutton", "name": "ok", "tooltip": "OK", "x": 5, "y": 5, "w": 40, "h": 20, "layout": {"type": 0, "r": 5}})")
+        << none
+        << R"(2:97: elements[0].layout (qtbutton "ok"): warning: the layout (type 0) wins over the fixed geometry: "x", "y" are ignored (the layout's "x", "y", "hor" and "ver" place the control); "w" is ignored (the layout's "r" sets the width))"
+        << 0;
+    QTest::newRow("layout that reads no geometry")
+        << QByteArray(R"({"type": "qtlabel", "name": "note", "w": 40, "h": 20, "layout": {"type": 3}})") << none
+        << R"(2:65: elements[0].layout (qtlabel "note"): error: a layout of type 3 reads no geometry: the control is 0x0 at (0, 0); leave the "layout" out to place it by "x", "y", "w", "h")"
+        << 1;
+    QTest::newRow("margins that leave no width")
+        << QByteArray(R"({"type": "qtlabel", "name": "hint", "h": 20, "layout": {"type": 0, "x": 60, "r": 60}})")
+        << none
+        << R"(2:56: elements[0].layout (qtlabel "hint"): warning: the layout's margins leave the control 0x20 at the window's described size; it cannot be seen)"
+        << 0;
+    QTest::newRow("overlapping siblings, --strict")
+        << QByteArray(R"({"type": "qtbutton", "name": "near", "tooltip": "Near", "x": 0, "y": 0, "w": 40, "h": 20}, )"
+                      R"({"type": "qtbutton", "name": "far", "tooltip": "Far", "x": 30, "y": 10, "w": 40, "h": 20})")
+        << strict
+        << R"(2:92: elements[1] (qtbutton "far"): warning: covers 10x10 at (30, 10) of its sibling elements[0] (qtbutton "near"))"
+        << 1;
+    QTest::newRow("overlapping siblings without --strict")
+        << QByteArray(R"({"type": "qtbutton", "name": "near", "tooltip": "Near", "x": 0, "y": 0, "w": 40, "h": 20}, )"
+                      R"({"type": "qtbutton", "name": "far", "tooltip": "Far", "x": 30, "y": 10, "w": 40, "h": 20})")
+        << none << QString() << 0;
+    QTest::newRow("hidden page in the place of another, --strict")
+        << QByteArray(R"({"type": "qtlabel", "x": 0, "y": 0, "w": 40, "h": 20}, )"
+                      R"({"type": "qtlabel", "visibility": false, "x": 0, "y": 0, "w": 40, "h": 20})")
+        << strict << QString() << 0;
+    QTest::newRow("siblings a container arranges, --strict")
+        << QByteArray(
+               R"({"type": "qtcontainer", "x": 0, "y": 0, "w": 100, "h": 50, "attr": {"childLayout": 0}, "child": [)"
+               R"({"type": "qtlabel", "x": 0, "y": 0, "w": 40, "h": 20}, {"type": "qtlabel", "x": 0, "y": 0, "w": 40, "h": 20}]})")
+        << strict << QString() << 0;
+    QTest::newRow("caption cut short, --strict")
+        << QByteArray(
+               R"({"type": "qtbutton", "name": "cancel", "x": 0, "y": 0, "w": 40, "h": 20, "style": [["caption", 0, 4]], "attr": {"text": "Cancel all"}})")
+        << strict
+        << R"(2:121: elements[0].attr.text (qtbutton "cancel"): warning: the caption "Cancel all" is {width} pixels wide in its font (16 px "{family}"), but the control gives it 38: {over} pixels too many; it shows cut short)"
+        << 1;
+    QTest::newRow("scroll bar part image far larger than the bar")
+        << QByteArray(
+               R"({"type": "qtlist", "name": "list", "tooltip": "List", "x": 0, "y": 0, "w": 100, "h": 50, "child": [)"
+               R"({"type": "qtscrollbar", "attr": {"hor": false}, "w": 6, "style": [["big", 0, 10]]}]})")
+        << none
+        << R"(2:166: elements[0].child[0].style[0] (qtscrollbar): warning: the image "images/big.png" of style "big" is 64x64 but painted at 6x6 (a bar 6 pixels thick: its arrows and shortest thumb): shrunk more than 4 times each way; draw it near the size it is painted at)"
+        << 0;
+    QTest::newRow("vertical slider in a wide flat box")
+        << QByteArray(
+               R"({"type": "qtslider", "name": "volume", "tooltip": "Volume", "x": 0, "y": 0, "w": 100, "h": 30, "attr": {"isHor": false}})")
+        << none
+        << R"(2:1: elements[0] (qtslider "volume"): warning: a vertical slider in a 100x30 box runs along its short side (30 pixels); set "isHor": true, or swap "w" and "h")"
+        << 0;
+    QTest::newRow("switch too narrow for its knob")
+        << QByteArray(R"({"type": "qtswitch", "name": "wifi", "tooltip": "Wi-Fi", "x": 0, "y": 0, "w": 28, "h": 30})")
+        << none
+        << R"(2:1: elements[0] (qtswitch "wifi"): error: the switch is 28 pixels wide and its knob 25 with a margin of 2 at each side: the knob cannot slide, so on and off look alike)"
+        << 1;
+    QTest::newRow("items of negative height: said once, by the key's range")
+        << QByteArray(
+               R"({"type": "qtlist", "name": "list", "tooltip": "List", "x": 0, "y": 0, "w": 100, "h": 50, "attr": {"itemHeight": -20}})")
+        << none
+        << R"(2:113: elements[0].attr.itemHeight (qtlist "list"): error: -20 is out of range 0..8192; the items are not drawn)"
+        << 1;
+    QTest::newRow("tab beyond the strip")
+        << QByteArray(
+               R"({"type": "qttab", "name": "tabs", "tooltip": "Tabs", "x": 0, "y": 0, "w": 100, "h": 20, "attr": {"itemSize": 50, "items": ["One", "Two", "Three"]}})")
+        << none
+        << R"(2:1: elements[0] (qttab "tabs"): error: 1 of 3 tabs (from "Three" on) lie beyond the strip's 100 pixels: they never show)"
+        << 1;
+    QTest::newRow("LCD text the display cannot draw")
+        << QByteArray(
+               R"({"type": "qtlcdnumber", "name": "clock", "x": 0, "y": 0, "w": 80, "h": 30, "attr": {"digitCount": 4, "text": "2:4m"}})")
+        << none
+        << R"(2:110: elements[0].attr.text (qtlcdnumber "clock"): warning: a seven-segment display cannot draw "m" of "2:4m" and leaves it blank)"
+        << 0;
+    QTest::newRow("LCD text longer than its digits")
+        << QByteArray(
+               R"({"type": "qtlcdnumber", "name": "clock", "x": 0, "y": 0, "w": 80, "h": 30, "attr": {"digitCount": 4, "text": "12:45"}})")
+        << none
+        << R"(2:110: elements[0].attr.text (qtlcdnumber "clock"): warning: "12:45" takes 5 digits, but the display has 4 ("digitCount"): only "2:45" shows)"
+        << 0;
+}
+
+// Each row's element in a 100x50 window, under a sheet with a 64x64 image style and a
+// 16-pixel font style (the controls default to 12); the caption's width is measured as the
+// library measures it.
+void TestCheckTool::geometryWarnings()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(QStringList, options);
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath(QStringLiteral("images")));
+    QImage big(64, 64, QImage::Format_ARGB32);
+    big.fill(Qt::gray);
+    QVERIFY(big.save(folder.filePath(QStringLiteral("images/big.png"))));
+    writeFiles(folder.path(), {{"style.json", R"({"style": [{"name": "big", "type": 1, "img": "images/big.png"},
+                                                            {"name": "caption", "type": 2, "size": 16}]})"},
+                               {"Main.json", window(element)}});
+
+    QString output;
+    QCOMPARE(run(options + QStringList{"--dir", folder.path(), "Main.json"}, output), exitCode);
+    VTLQtLib::VTLQFontStyle font = VTLQtLib::VTLQFontStyle::sheetDefaults();
+    font.size = 16;
+    const int width = VTLQtLib::textSize(font, QStringLiteral("Cancel all")).width();
+    line.replace(QStringLiteral("{width}"), QString::number(width))
+        .replace(QStringLiteral("{over}"), QString::number(width - 38))
+        .replace(QStringLiteral("{family}"), font.family);
+    const QString expected = line.isEmpty() ? QString() : QDir(folder.path()).filePath("Main.json:") + line + "\n";
+    QCOMPARE(output, expected);
 }
 
 QTEST_MAIN(TestCheckTool)

@@ -1,5 +1,7 @@
 #include "VTLQCheckReport.h"
 
+#include "VTLQJson.h"
+
 #include <json/value.h>
 
 #include <algorithm>
@@ -25,6 +27,15 @@ void CheckReport::beginFile(const QString& displayName, const QByteArray& text, 
     m_lineStarts = {0};
     for (int at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1))
         m_lineStarts << at + 1;
+}
+
+QString CheckReport::labelOf(const Json::Value& element)
+{
+    QString type;
+    QString name;
+    VTLQtLib::jsonReadUtf8(element, "type", type);
+    VTLQtLib::jsonReadUtf8(element, "name", name);
+    return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
 }
 
 void CheckReport::add(Severity severity, const Json::Value* value, const QString& path, const QString& message)
@@ -73,9 +84,9 @@ QStringList CheckReport::lines() const
     return texts;
 }
 
-int CheckReport::exitCode(bool strict) const
+int CheckReport::exitCode() const
 {
-    return m_errors > 0 || (strict && m_warnings > 0) ? 1 : 0;
+    return m_errors > 0 || (m_strict && m_warnings > 0) ? 1 : 0;
 }
 
 void CheckReport::count(Severity severity)

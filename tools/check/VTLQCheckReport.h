@@ -24,6 +24,12 @@ public:
     // The element that following problems are about, as `type "name"`, shown beside their
     // path; empty for none (the file's root).
     void setElement(const QString& label) { m_element = label; }
+    // `type "name"` of an element, as far as it gives them.
+    static QString labelOf(const Json::Value& element);
+    // Whether problems that only --strict asks for are looked for (sibling overlap, captions
+    // cut short).
+    void setStrict(bool strict) { m_strict = strict; }
+    bool strict() const { return m_strict; }
     // A problem at `value` (or at the start of the file when null).
     void add(Severity severity, const Json::Value* value, const QString& path, const QString& message);
     void addAtOffset(Severity severity, int offset, const QString& path, const QString& message);
@@ -36,8 +42,8 @@ public:
     QStringList lines() const;
     int errors() const { return m_errors; }
     int warnings() const { return m_warnings; }
-    // 1 when an error (with `strict`, any problem) was found, else 0.
-    int exitCode(bool strict) const;
+    // 1 when an error (when strict, any problem) was found, else 0.
+    int exitCode() const;
 
 private:
     void count(Severity severity);
@@ -56,6 +62,7 @@ private:
     int m_fileIndex = 0;
     int m_errors = 0;
     int m_warnings = 0;
+    bool m_strict = false;
 };
 
 } // namespace VTLQtTools

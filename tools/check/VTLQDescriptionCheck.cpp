@@ -9,6 +9,7 @@
 #include "VTLQControlRegistry.h"
 #include "VTLQControlSample.h"
 #include "VTLQDescriptionLoader.h"
+#include "VTLQGeometryCheck.h"
 #include "VTLQImageLookup.h"
 #include "VTLQJson.h"
 #include "VTLQJsonKinds.h"
@@ -122,6 +123,7 @@ public:
             add(kWarning, root, QStringLiteral("elements"), QStringLiteral("missing; the window stays empty"));
         else if (elements->isArray())
             checkList(*elements, QStringLiteral("elements"), 0, extentOf(root), false);
+        checkWindowGeometry(root, m_report);
         // One line for what the unread style sheet hides, not one per name.
         m_report.setElement(QString());
         if (m_uncheckedStyleNames > 0)
@@ -183,7 +185,7 @@ private:
     void checkElement(const Json::Value& element, const QString& path, int depth, const QSize& parentExtent,
                       bool inScrollBarHost)
     {
-        m_report.setElement(element.isObject() ? elementLabel(element) : QString());
+        m_report.setElement(element.isObject() ? CheckReport::labelOf(element) : QString());
         if (!element.isObject()) {
             add(kError, element, path,
                 QStringLiteral("expected an element object, found %1; skipped").arg(found(element)));
@@ -449,15 +451,6 @@ private:
 void checkDescription(const Json::Value& root, bool haveStyleSheet, CheckReport& report)
 {
     DescriptionCheck(haveStyleSheet, report).run(root);
-}
-
-QString elementLabel(const Json::Value& element)
-{
-    QString type;
-    QString name;
-    jsonReadUtf8(element, "type", type);
-    jsonReadUtf8(element, "name", name);
-    return name.isEmpty() ? type : QStringLiteral("%1 \"%2\"").arg(type, name).trimmed();
 }
 
 } // namespace VTLQtTools

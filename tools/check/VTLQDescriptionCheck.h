@@ -15,7 +15,5 @@ class CheckReport;
 // file is the description), in document order. Style names are checked only when
 // `haveStyleSheet` (without a sheet every name is unknown).
 void checkDescription(const Json::Value& root, bool haveStyleSheet, CheckReport& report);
-// `type "name"` of an element object, as far as it gives them; messages name elements so.
-QString elementLabel(const Json::Value& element);
 
 } // namespace VTLQtTools

@@ -121,4 +121,10 @@ QString found(const Json::Value& value)
     return QString();
 }
 
+QString shortened(const QString& text)
+{
+    constexpr int kQuoted = 40;
+    return text.size() <= kQuoted ? text : text.left(kQuoted) + QChar(0x2026);
+}
+
 } // namespace VTLQtTools

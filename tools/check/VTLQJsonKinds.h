@@ -35,5 +35,7 @@ void checkMembers(const Json::Value& object, const QString& path, const VTLQtLib
                   CheckReport& report);
 // What `value` is, for messages: "the string \"12\"", "null", ...
 QString found(const Json::Value& value);
+// A text as messages quote it: a long one cut to its first 40 characters.
+QString shortened(const QString& text);
 
 } // namespace VTLQtTools

@@ -45,7 +45,7 @@ QString keyPath(const Json::Value& root, const DuplicateKey& duplicate, QString&
         value =
             value && value->isArray() && Json::ArrayIndex(step.index) < value->size() ? &(*value)[step.index] : nullptr;
         if (value && value->isObject() && (holder == QLatin1String("elements") || holder == QLatin1String("child")))
-            element = elementLabel(*value);
+            element = CheckReport::labelOf(*value);
     }
     return path.isEmpty() ? duplicate.key : path + QLatin1Char('.') + duplicate.key;
 }

@@ -35,7 +35,8 @@ const char kHelp[] = "Checks a skin and its window descriptions as the program w
                      "  --package FILE   the resource package (default: Panoptra.data in the working directory)\n"
                      "  --dir FOLDER     the working directory; without a Panoptra.data in it, a folder holding\n"
                      "                   style.json is itself the skin, packed in memory as the build packs it\n"
-                     "  --strict         warnings count as errors for the exit status\n"
+                     "  --strict         warnings count as errors for the exit status; also reports siblings\n"
+                     "                   that overlap and captions cut short\n"
                      "  DESCRIPTION      window descriptions to check (default: every .json of the package but\n"
                      "                   style.json)\n"
                      "  --reference      print, in Markdown, every key a description and style.json can hold and,\n"
@@ -102,6 +103,7 @@ QStringList packagedDescriptions()
 int runCheck(const CheckOptions& options)
 {
     CheckReport report;
+    report.setStrict(options.strict);
     GuardedSkinCheck check(report);
     const SkinCheck::LoadResult loaded = check.load(options.source);
     if (loaded != SkinCheck::Unreadable) {
@@ -111,7 +113,7 @@ int runCheck(const CheckOptions& options)
     }
     for (const QString& line : report.lines())
         std::printf("%s\n", line.toUtf8().constData());
-    return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode(options.strict);
+    return loaded == SkinCheck::Unreadable ? kUsageError : report.exitCode();
 }
 
 int printReference(const QStringList& types)
