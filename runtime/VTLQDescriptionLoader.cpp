@@ -188,13 +188,17 @@ QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
         return nullptr;
     BuildBudget budget;
     QWidget* last = nullptr;
+    // A frameless window places its children itself, and then knows not to on its first show.
+    auto* frameless = qobject_cast<VTLQWindow*>(window);
     const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements.size(), kMaxChildrenPerParent);
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         const VTLQCreatedControl created = buildElementAt(elements[i], window, 0, budget);
-        if (created.control)
+        if (created.control && !frameless)
             created.control->controlBase()->applyLayout();
         last = created.control ? created.widget : nullptr;
     }
+    if (frameless)
+        frameless->layOutChildControls();
     return last;
 }
 } // namespace

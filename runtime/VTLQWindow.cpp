@@ -76,9 +76,15 @@ void VTLQWindow::mouseMoveEvent(QMouseEvent* event)
 
 void VTLQWindow::paintEvent(QPaintEvent*) {}
 
+void VTLQWindow::layOutChildControls()
+{
+    m_impl->childLayoutRecord.layOutChildren(this);
+}
+
 void VTLQWindow::resizeEvent(QResizeEvent* event)
 {
-    applyLayoutToChildren(this);
+    if (!m_impl->childLayoutRecord.isCurrent(this))
+        layOutChildControls();
     QWidget::resizeEvent(event);
 }
 
