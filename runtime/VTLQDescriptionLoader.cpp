@@ -8,6 +8,7 @@
 #include "VTLQResourceManager.h"
 #include "VTLQTextDecoding_p.h"
 #include "VTLQWindow.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QFile>
 
@@ -188,17 +189,17 @@ QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
         return nullptr;
     BuildBudget budget;
     QWidget* last = nullptr;
-    // A frameless window places its children itself, and then knows not to on its first show.
-    auto* frameless = qobject_cast<VTLQWindow*>(window);
     const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements.size(), kMaxChildrenPerParent);
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         const VTLQCreatedControl created = buildElementAt(elements[i], window, 0, budget);
-        if (created.control && !frameless)
+        if (created.control)
             created.control->controlBase()->applyLayout();
         last = created.control ? created.widget : nullptr;
     }
-    if (frameless)
-        frameless->layOutChildControls();
+    // Every top-level element is in place: a frameless window's first show need not place
+    // them again.
+    if (auto* frameless = qobject_cast<VTLQWindow*>(window))
+        frameless->impl()->childLayoutRecord.recordLaidOut(window);
     return last;
 }
 } // namespace

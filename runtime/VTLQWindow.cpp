@@ -76,15 +76,10 @@ void VTLQWindow::mouseMoveEvent(QMouseEvent* event)
 
 void VTLQWindow::paintEvent(QPaintEvent*) {}
 
-void VTLQWindow::layOutChildControls()
-{
-    m_impl->childLayoutRecord.layOutChildren(this);
-}
-
 void VTLQWindow::resizeEvent(QResizeEvent* event)
 {
     if (!m_impl->childLayoutRecord.isCurrent(this))
-        layOutChildControls();
+        m_impl->childLayoutRecord.layOutChildren(this);
     QWidget::resizeEvent(event);
 }
 

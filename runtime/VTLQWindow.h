@@ -34,10 +34,6 @@ public:
     // before the first show; rendering tools keep the described size.
     void fitIntoScreen();
 
-    // Places the child controls by their layouts, as a resize does. Until the size, the
-    // children or their layouts change, a resize places nothing again.
-    void layOutChildControls();
-
     VTLQWindowImpl* impl() const { return m_impl.get(); }
 
 protected:

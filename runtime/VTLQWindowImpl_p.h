@@ -38,6 +38,7 @@ public:
     bool handleMouseMove(QMouseEvent* event);
 
     int resizeRegion = NoRegion;
+    // When the window last placed its child controls.
     VTLQChildLayoutRecord childLayoutRecord;
     bool resizable = false;
     bool draggable = true;
