@@ -55,7 +55,8 @@ void jsonFindMembers(const Json::Value& object, std::size_t count, KeyAt keyAt, 
     std::fill(found, found + count, nullptr);
     if (!object.isObject())
         return;
-    for (auto member = object.begin(); member != object.end(); ++member) {
+    const auto last = object.end();
+    for (auto member = object.begin(); member != last; ++member) {
         const char* end = nullptr;
         const char* begin = member.memberName(&end);
         const std::string_view name(begin, std::size_t(end - begin));

@@ -93,25 +93,49 @@ VTLQKey VTLQKey::text(const char* key, QString& target)
     return {key, VTLQJsonKind::Text, [&target](const Json::Value& value) { jsonToText(value, target); }};
 }
 
+namespace {
+
+// One T per row of a table, in place for the short tables there are.
+template <class T>
+class PerRow {
+public:
+    explicit PerRow(std::size_t rows)
+    {
+        if (rows <= kInPlace)
+            return;
+        m_onHeap.resize(rows);
+        m_rows = m_onHeap.data();
+    }
+    PerRow(const PerRow&) = delete;
+    PerRow& operator=(const PerRow&) = delete;
+
+    T* data() { return m_rows; }
+    T& operator[](std::size_t i) { return m_rows[i]; }
+
+private:
+    static constexpr std::size_t kInPlace = 32;
+    std::array<T, kInPlace> m_inPlace;
+    std::vector<T> m_onHeap;
+    T* m_rows = m_inPlace.data();
+};
+
+} // namespace
+
 void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found)
 {
-    const auto keyAt = [&table](std::size_t i) { return std::string_view(table[i].key); };
-    jsonFindMembers(object, table.size(), keyAt, found);
+    // Each key's length once, not once per member.
+    PerRow<std::string_view> keys(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        keys[i] = table[i].key;
+    jsonFindMembers(
+        object, table.size(), [&keys](std::size_t i) { return keys[i]; }, found);
 }
 
 void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
 {
     static const Json::Value missing;
-    // Tables are short: their members are found without an allocation.
-    constexpr std::size_t kKeysInPlace = 32;
-    std::array<const Json::Value*, kKeysInPlace> inPlace;
-    std::vector<const Json::Value*> onHeap;
-    const Json::Value** values = inPlace.data();
-    if (table.size() > kKeysInPlace) {
-        onHeap.resize(table.size());
-        values = onHeap.data();
-    }
-    findKeys(object, table, values);
+    PerRow<const Json::Value*> values(table.size());
+    findKeys(object, table, values.data());
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (!table[i].apply)
             continue;

@@ -302,6 +302,11 @@ void VTLQControlBase::applyLayout()
 void VTLQChildLayoutRecord::layOutChildren(QWidget* widget)
 {
     applyLayoutToChildren(widget);
+    recordLaidOut(widget);
+}
+
+void VTLQChildLayoutRecord::recordLaidOut(const QWidget* widget)
+{
     m_size = widget->size();
     m_children = widget->children();
     m_layouts = childLayoutsKey(widget);

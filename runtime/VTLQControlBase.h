@@ -23,6 +23,8 @@ class VTLQTLIB_EXPORT VTLQChildLayoutRecord {
 public:
     // applyLayoutToChildren(widget), recorded.
     void layOutChildren(QWidget* widget);
+    // Records that the child controls of `widget` were just laid out, one by one.
+    void recordLaidOut(const QWidget* widget);
     // True when the child controls of `widget` were laid out at its present size, and neither
     // its children nor their layouts changed since.
     bool isCurrent(const QWidget* widget) const;

@@ -8,12 +8,14 @@
 #include "VTLQResourceManager.h"
 #include "VTLQTextDecoding_p.h"
 #include "VTLQWindow.h"
+#include "VTLQWindowImpl_p.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <string_view>
 
 namespace VTLQtLib {
 
@@ -126,13 +128,16 @@ const VTLQKeyTable& windowKeys()
     return keys;
 }
 
-bool readWindowDescription(const QString& fileName, QByteArray& text)
+namespace {
+// The text of a description: a package entry where it lies (valid while the package is
+// loaded), else a loose file read into `fileText`; false when there is neither.
+bool findDescriptionText(const QString& fileName, std::string_view& text, QByteArray& fileText)
 {
     VTLQResourceManager& resources = VTLQResourceManager::instance();
     const char* bytes = nullptr;
     int length = 0;
     if (resources.fileData(fileName, bytes, length)) {
-        text = QByteArray(bytes, length);
+        text = std::string_view(bytes, std::size_t(length));
         return true;
     }
     QFile file(resources.baseDirectory() + fileName);
@@ -140,17 +145,30 @@ bool readWindowDescription(const QString& fileName, QByteArray& text)
         file.setFileName(fileName);
     if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
         return false;
-    text = file.readAll();
+    fileText = file.readAll();
+    text = std::string_view(fileText.constData(), std::size_t(fileText.size()));
+    return true;
+}
+} // namespace
+
+bool readWindowDescription(const QString& fileName, QByteArray& text)
+{
+    std::string_view found;
+    QByteArray fileText;
+    if (!findDescriptionText(fileName, found, fileText))
+        return false;
+    text = fileText.isNull() ? QByteArray(found.data(), int(found.size())) : fileText;
     return true;
 }
 
 QWidget* loadWindowDescription(QWidget* window, const QString& fileName)
 {
-    QByteArray text;
-    if (!readWindowDescription(fileName, text))
+    std::string_view text;
+    QByteArray fileText;
+    if (!findDescriptionText(fileName, text, fileText))
         return nullptr;
     Json::Value root;
-    if (!parseJson(text.constData(), text.constData() + text.size(), root) || !root.isObject())
+    if (!parseJson(text.data(), text.data() + text.size(), root) || !root.isObject())
         return nullptr;
     if (auto* frameless = qobject_cast<VTLQWindow*>(window))
         applyRootKeys(root, frameless);
@@ -185,6 +203,10 @@ QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
             created.control->controlBase()->applyLayout();
         last = created.control ? created.widget : nullptr;
     }
+    // Every top-level element is in place: a frameless window's first show need not place
+    // them again.
+    if (auto* frameless = qobject_cast<VTLQWindow*>(window))
+        frameless->impl()->childLayoutRecord.recordLaidOut(window);
     return last;
 }
 } // namespace

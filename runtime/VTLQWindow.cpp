@@ -78,7 +78,8 @@ void VTLQWindow::paintEvent(QPaintEvent*) {}
 
 void VTLQWindow::resizeEvent(QResizeEvent* event)
 {
-    applyLayoutToChildren(this);
+    if (!m_impl->childLayoutRecord.isCurrent(this))
+        m_impl->childLayoutRecord.layOutChildren(this);
     QWidget::resizeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
 
 #include <QPoint>
@@ -37,6 +38,8 @@ public:
     bool handleMouseMove(QMouseEvent* event);
 
     int resizeRegion = NoRegion;
+    // When the window last placed its child controls.
+    VTLQChildLayoutRecord childLayoutRecord;
     bool resizable = false;
     bool draggable = true;
     int borderWidth = 4;

@@ -46,6 +46,10 @@ private:
     }
 };
 
+// What a test does to a loaded window before showing it; `inner` is a nested element.
+using WindowChange = std::function<void(VTLQWindow& window, QWidget& inner)>;
+Q_DECLARE_METATYPE(WindowChange)
+
 QStringList RecorderImpl::log;
 std::function<void(const QString&)> RecorderImpl::observer;
 
@@ -186,6 +190,8 @@ private slots:
 
     void buildOrder();
     void layoutRunsAfterEachTopLevelSubtree();
+    void firstShowPlacesOnlyWhatChanged_data();
+    void firstShowPlacesOnlyWhatChanged();
     void skipping_data();
     void skipping();
 
@@ -395,6 +401,42 @@ void TestLayoutLoader::layoutRunsAfterEachTopLevelSubtree()
     const QRect placed(10, 10, 176, 74);
     QVERIFY(placeOfA1.value(QStringLiteral("done a")) != placed);
     QCOMPARE(placeOfA1.value(QStringLiteral("load b")), placed);
+}
+
+// The loader places every element; the window's first show places them again only when
+// something changed since. A control moved by hand shows which happened.
+void TestLayoutLoader::firstShowPlacesOnlyWhatChanged_data()
+{
+    QTest::addColumn<WindowChange>("change");
+    QTest::addColumn<QRect>("shown");
+    using Change = WindowChange;
+    const QRect moved(7, 7, 5, 5);
+    QTest::newRow("nothing") << Change([](VTLQWindow&, QWidget&) {}) << moved;
+    QTest::newRow("window size") << Change([](VTLQWindow& window, QWidget&) { window.setFixedSize(120, 100); })
+                                 << QRect(10, 10, 100, 80);
+    QTest::newRow("element layout") << Change([](VTLQWindow&, QWidget& inner) {
+        const int margins[4] = {5, 5, 5, 5};
+        controlOf(inner.parentWidget())->setMarginLayout(margins);
+    }) << QRect(10, 10, 70, 70);
+    QTest::newRow("children") << Change([](VTLQWindow& window, QWidget&) { new Recorder(&window); })
+                              << QRect(10, 10, 80, 80);
+}
+
+void TestLayoutLoader::firstShowPlacesOnlyWhatChanged()
+{
+    QFETCH(WindowChange, change);
+    QFETCH(QRect, shown);
+    VTLQWindow window;
+    load(&window, R"({"w": 100, "h": 100, "elements": [
+        {"type": "recorder", "name": "outer", "layout": {"type": 1}, "child": [
+            {"type": "recorder", "name": "inner", "layout": {"type": 1, "x": 10, "y": 10, "r": 10, "b": 10}}]}]})");
+    auto* inner = window.findChild<QWidget*>(QStringLiteral("inner"));
+    QVERIFY(inner);
+    QCOMPARE(inner->geometry(), QRect(10, 10, 80, 80));
+    inner->setGeometry(7, 7, 5, 5);
+    change(window, *inner);
+    window.show();
+    QCOMPARE(inner->geometry(), shown);
 }
 
 // Built widgets (named ones, depth first) and the loader's result.
