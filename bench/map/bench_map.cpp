@@ -1,5 +1,5 @@
-// What people feel of the map, on an X server (Xvfb when no display is given): the whole
-// window rendered into an image, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
+// What people feel of the map, on an X server (Xvfb when no display is given): a full
+// repaint of the window, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
 // 40-pixel pan of the zoomed map. The reference is the "QSS peer": the same charts and map
 // with plain Qt widgets, title bar and scroll bars styled with a Qt style sheet. Both windows
 // live in this process, built by the program's own start-up, which runs from the folder of
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -126,8 +126,8 @@ void useDashboard(VTLQtPanoptra& window)
     };
 }
 
-// Both windows lie at one place, and a window wholly covered paints nothing: only the one
-// measured is shown.
+// Both windows lie at one place, and a window wholly covered is not exposed, so it paints
+// nothing: only the one measured is shown, and it is measured once the X server exposes it.
 void bringForward(Subject* subject)
 {
     Subject* other = subject == &dashboard ? &peer : &dashboard;
@@ -137,20 +137,75 @@ void bringForward(Subject* subject)
     timer.start();
     QTimer wakeUp;
     wakeUp.start(50);
-    while (!subject->window->testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
+    const auto exposed = [subject] {
+        const QWindow* handle = subject->window->windowHandle();
+        return subject->window->testAttribute(Qt::WA_Mapped) && handle && handle->isExposed();
+    };
+    while (!exposed() && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
+// Counts the paint events of the widgets of one window, and of its map's viewport.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const Subject& subject) : m_window(subject.window), m_map(subject.map->viewport())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int widgetPaints() const { return m_widgetPaints; }
+    int mapPaints() const { return m_mapPaints; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            ++m_widgetPaints;
+            m_mapPaints += watched == m_map;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget* m_window;
+    const QWidget* m_map;
+    int m_widgetPaints = 0;
+    int m_mapPaints = 0;
+};
+
+// Whether Qt paints the widget on its own rather than as part of what lies under it: it covers
+// its area whole, so marking what lies under it for painting leaves it out.
+bool paintsOpaquely(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent) ||
+           (widget->autoFillBackground() && widget->palette().brush(widget->backgroundRole()).isOpaque());
+}
+
+// A full repaint, as when all the window shows has changed: the window and each opaque widget
+// in it marked for painting (marking every widget would paint those under an opaque one twice),
+// then the window repainted at once into its backing store and flushed to the X server. A
+// repaint that does not reach the map fails the run; the widgets painted per repaint are
+// counted.
 void repaint(benchmark::State& state, Subject* subject)
 {
     bringForward(subject);
     subject->zoom(1);
     QCoreApplication::processEvents();
-    // Rendered into an image: the window's painting, without what the X server does with it.
-    QImage image(subject->window->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state)
-        subject->window->render(&image);
+    QWidget* window = subject->window;
+    QList<QWidget*> marked = window->findChildren<QWidget*>();
+    marked.erase(std::remove_if(marked.begin(), marked.end(), [](QWidget* w) { return !paintsOpaquely(w); }),
+                 marked.end());
+    window->repaint();
+    const PaintCounter counter(*subject);
+    for (auto _ : state) {
+        for (QWidget* widget : marked)
+            widget->update();
+        window->repaint();
+    }
+    if (counter.mapPaints() != state.iterations())
+        state.SkipWithError("the map was not painted on every repaint (window not exposed?)");
+    state.counters["widgets_painted"] = double(counter.widgetPaints()) / double(state.iterations());
 }
 
 void maximiseAndRestore(benchmark::State& state, Subject* subject, double zoom)
