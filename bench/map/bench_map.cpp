@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,7 @@ struct Subject {
 
 Subject dashboard;
 Subject peer;
+Subject layers; // repaint only: the dashboard's pixels as blitted layers, no map
 
 QWidget* peerTitleBar(QWidget* parent)
 {
@@ -104,6 +108,81 @@ void buildPeer(const QRect& normal)
     peer.zoom = [map](double factor) { map->zoom(factor); };
 }
 
+// The least the dashboard's look costs as Qt widgets paint it, layer over layer: what each of
+// its widgets paints itself (skin, text, chart, map; children apart), taken as an image
+// beforehand and blitted in painting order by one plain widget. Opaque layers are blitted
+// without alpha, as the library's caches keep them.
+class LayersWindow : public QWidget {
+public:
+    explicit LayersWindow(QWidget* dashboard)
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        addLayers(dashboard, dashboard);
+        setGeometry(dashboard->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const auto& layer : m_layers)
+            painter.drawImage(layer.first, layer.second);
+    }
+
+private:
+    void addLayers(QWidget* widget, QWidget* window)
+    {
+        if (!widget->isVisible())
+            return;
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRect painted = paintedArea(image);
+        if (!painted.isEmpty())
+            m_layers.emplace_back(widget->mapTo(window, painted.topLeft()), withoutAlphaIfOpaque(image.copy(painted)));
+        for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            addLayers(child, window);
+    }
+
+    // The bounding rectangle of the pixels that are not wholly transparent.
+    static QRect paintedArea(const QImage& image)
+    {
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) == 0)
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    static QImage withoutAlphaIfOpaque(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                return image;
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::vector<std::pair<QPoint, QImage>> m_layers;
+};
+
+void buildLayers(QWidget* dashboardWindow)
+{
+    auto* window = new LayersWindow(dashboardWindow);
+    window->show();
+    layers.window = window;
+}
+
 void useDashboard(VTLQtPanoptra& window)
 {
     dashboard.window = &window;
@@ -130,8 +209,10 @@ void useDashboard(VTLQtPanoptra& window)
 // nothing: only the one measured is shown, and it is measured once the X server exposes it.
 void bringForward(Subject* subject)
 {
-    Subject* other = subject == &dashboard ? &peer : &dashboard;
-    other->window->hide();
+    for (Subject* other : {&dashboard, &peer, &layers}) {
+        if (other != subject && other->window)
+            other->window->hide();
+    }
     subject->window->show();
     QElapsedTimer timer;
     timer.start();
@@ -146,32 +227,34 @@ void bringForward(Subject* subject)
     QCoreApplication::processEvents();
 }
 
-// Counts the paint events of the widgets of one window, and of its map's viewport.
+// Counts the paint events of the widgets of one window, and of one widget in it that a full
+// repaint must reach (the map's viewport, or the window where there is no map).
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(const Subject& subject) : m_window(subject.window), m_map(subject.map->viewport())
+    explicit PaintCounter(const Subject& subject)
+        : m_window(subject.window), m_probe(subject.map ? subject.map->viewport() : subject.window)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
     int widgetPaints() const { return m_widgetPaints; }
-    int mapPaints() const { return m_mapPaints; }
+    int probePaints() const { return m_probePaints; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == m_window) {
             ++m_widgetPaints;
-            m_mapPaints += watched == m_map;
+            m_probePaints += watched == m_probe;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     const QWidget* m_window;
-    const QWidget* m_map;
+    const QWidget* m_probe;
     int m_widgetPaints = 0;
-    int m_mapPaints = 0;
+    int m_probePaints = 0;
 };
 
 // Whether Qt paints the widget on its own rather than as part of what lies under it: it covers
@@ -190,7 +273,8 @@ bool paintsOpaquely(const QWidget* widget)
 void repaint(benchmark::State& state, Subject* subject)
 {
     bringForward(subject);
-    subject->zoom(1);
+    if (subject->zoom)
+        subject->zoom(1);
     QCoreApplication::processEvents();
     QWidget* window = subject->window;
     QList<QWidget*> marked = window->findChildren<QWidget*>();
@@ -203,7 +287,7 @@ void repaint(benchmark::State& state, Subject* subject)
             widget->update();
         window->repaint();
     }
-    if (counter.mapPaints() != state.iterations())
+    if (counter.probePaints() != state.iterations())
         state.SkipWithError("the map was not painted on every repaint (window not exposed?)");
     state.counters["widgets_painted"] = double(counter.widgetPaints()) / double(state.iterations());
 }
@@ -238,6 +322,7 @@ void pan(benchmark::State& state, Subject* subject)
 
 BENCHMARK_CAPTURE(repaint, Dashboard, &dashboard)->Name("BM_RepaintDashboard");
 BENCHMARK_CAPTURE(repaint, Peer, &peer)->Name("BM_RepaintPeer");
+BENCHMARK_CAPTURE(repaint, Layers, &layers)->Name("BM_RepaintLayers");
 BENCHMARK_CAPTURE(maximiseAndRestore, Dashboard, &dashboard, 1.0)->Name("BM_ResizeDashboard")->Iterations(4);
 BENCHMARK_CAPTURE(maximiseAndRestore, Peer, &peer, 1.0)->Name("BM_ResizePeer")->Iterations(4);
 BENCHMARK_CAPTURE(maximiseAndRestore, DashboardZoomed, &dashboard, 2.0)
@@ -262,9 +347,15 @@ int main(int argc, char** argv)
         useDashboard(window);
         QTimer::singleShot(0, [&window] {
             buildPeer(window.geometry());
+            buildLayers(&window);
             VTLQBench::runAndPrintRatios(
                 {{"map_repaint_qss", "full repaint of the window: dashboard / QSS peer", "BM_RepaintDashboard",
                   "BM_RepaintPeer", "at most 0.3"},
+                 {"map_repaint_layers_qss",
+                  "the floor: the dashboard's widgets' own paintings blitted as layers by one plain widget / QSS peer",
+                  "BM_RepaintLayers", "BM_RepaintPeer", "none: the least the skin's layers cost"},
+                 {"map_repaint_layers", "full repaint: dashboard / that floor", "BM_RepaintDashboard",
+                  "BM_RepaintLayers", "none"},
                  {"resize_qss", "maximise and restore: dashboard / QSS peer", "BM_ResizeDashboard", "BM_ResizePeer",
                   "at most 0.5"},
                  {"resize_zoomed_qss", "maximise and restore, map zoomed 2 times: dashboard / QSS peer",
