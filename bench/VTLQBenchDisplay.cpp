@@ -31,7 +31,8 @@ VTLQBenchDisplay::VTLQBenchDisplay()
     qint64 pid = 0;
     if (!QProcess::startDetached(QStringLiteral("Xvfb"),
                                  {name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                                  QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                                  QStringLiteral("tcp")},
                                  QString(), &pid)) {
         std::fprintf(stderr, "Xvfb could not be started\n");
         return;

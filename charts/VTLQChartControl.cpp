@@ -3,6 +3,7 @@
 #include <VTLQtLib/VTLQControlDefinitions.h>
 
 #include <QGraphicsLayout>
+#include <QPainter>
 
 namespace VTLQtLib {
 
@@ -10,6 +11,28 @@ QString VTLQChartImpl::caption() const
 {
     const auto* view = widget->findChild<QChartView*>(QString(), Qt::FindDirectChildrenOnly);
     return view && view->chart() ? view->chart()->title() : QString();
+}
+
+VTLQChartPictureView::VTLQChartPictureView(QWidget* parent) : QChartView(parent)
+{
+    connect(scene(), &QGraphicsScene::changed, this, [this] { m_picture = QPixmap(); });
+}
+
+void VTLQChartPictureView::paintEvent(QPaintEvent*)
+{
+    QWidget* target = viewport();
+    const qreal ratio = target->devicePixelRatioF();
+    const QSize pixels = target->size() * ratio;
+    if (m_picture.size() != pixels || m_picture.devicePixelRatioF() != ratio) {
+        m_picture = QPixmap(pixels);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter painter(&m_picture);
+        painter.setRenderHints(renderHints());
+        render(&painter, QRectF(target->rect()), target->rect());
+        ++m_picturesRendered;
+    }
+    QPainter(target).drawPixmap(0, 0, m_picture);
 }
 
 void VTLQChartImpl::onResize(QResizeEvent*)
@@ -20,7 +43,7 @@ void VTLQChartImpl::onResize(QResizeEvent*)
 template <class Impl>
 VTLQChartControl<Impl>::VTLQChartControl(QWidget* parent) : VTLQControl<QWidget, Impl>(parent), m_chart(new QChart)
 {
-    auto* view = new QChartView(this);
+    auto* view = new VTLQChartPictureView(this);
     this->d()->chartView = view;
     view->setContentsMargins(0, 0, 0, 0);
     view->setFocusPolicy(Qt::NoFocus); // nothing in a chart answers keys: Tab passes it by

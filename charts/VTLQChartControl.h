@@ -5,11 +5,30 @@
 
 #include <VTLQtLib/VTLQControl.h>
 
+#include <QPixmap>
 #include <QWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 namespace VTLQtLib {
+
+// A chart view that paints from a picture of its last painting while nothing in its scene
+// changed and its size and pixel ratio are the same: a window repainted whole, or a control
+// over it repainted, does not draw the chart again.
+class VTLQChartPictureView : public QChartView {
+public:
+    explicit VTLQChartPictureView(QWidget* parent);
+
+    // How many times the chart was drawn into a picture.
+    int picturesRendered() const { return m_picturesRendered; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    int m_picturesRendered = 0;
+};
 
 // A chart control's skin, named by the chart's title, under the chart view that fills the control.
 class VTLQChartImpl : public VTLQBackgroundSkinImpl {

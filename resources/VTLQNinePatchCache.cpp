@@ -4,7 +4,23 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace VTLQtLib {
+
+namespace {
+
+bool everyPixelOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool VTLQNinePatchCache::Key::operator==(const Key& other) const
 {
@@ -118,6 +134,8 @@ const QImage* VTLQNinePatchCache::compose(const Key& key, QPainter::RenderHints 
         composer.setRenderHints(hints);
         drawPieces(&composer, QRect(0, 0, key.width, key.height));
     }
+    if (everyPixelOpaque(picture))
+        picture = std::move(picture).convertToFormat(QImage::Format_RGB32);
     m_bytes += int(picture.sizeInBytes());
     ++m_composed;
     m_order.push_back({key, std::move(picture)});

@@ -20,8 +20,11 @@ namespace VTLQtLib {
 // painted, so that sizes seen once (a window being resized) cost no composing.
 //
 // Bounds: the composed pictures take at most kMaxBytes in all; a picture over
-// kMaxPictureBytes is never kept (it is painted directly); at most kMaxSightings keys painted
-// once are remembered.
+// kMaxPictureBytes (more than a full-HD window's background) is never kept (it is painted
+// directly); at most kMaxSightings keys painted once are remembered.
+//
+// A picture without a translucent pixel is kept without alpha, so that painting it copies
+// its pixels instead of blending them.
 //
 // When the pictures fill the cache, a new one takes the room of the least recently painted
 // only if its key came back within fewer painted bytes than the cache holds: a key that comes
@@ -31,7 +34,7 @@ namespace VTLQtLib {
 class VTLQNinePatchCache {
 public:
     static constexpr int kMaxBytes = 16 << 20;
-    static constexpr int kMaxPictureBytes = 4 << 20;
+    static constexpr int kMaxPictureBytes = 8 << 20;
     static constexpr int kMaxSightings = 8192;
 
     // Draws the nine-patch's pieces into a rectangle of a painter.

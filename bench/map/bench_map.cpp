@@ -1,5 +1,5 @@
-// What people feel of the map, on an X server (Xvfb when no display is given): the whole
-// window rendered into an image, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
+// What people feel of the map, on an X server (Xvfb when no display is given): a full
+// repaint of the window, maximising and restoring it (fitted, and with the map zoomed 2 times) and one
 // 40-pixel pan of the zoomed map. The reference is the "QSS peer": the same charts and map
 // with plain Qt widgets, title bar and scroll bars styled with a Qt style sheet. Both windows
 // live in this process, built by the program's own start-up, which runs from the folder of
@@ -16,8 +16,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,7 +26,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,7 @@ struct Subject {
 
 Subject dashboard;
 Subject peer;
+Subject layers; // repaint only: the dashboard's pixels as blitted layers, no map
 
 QWidget* peerTitleBar(QWidget* parent)
 {
@@ -104,6 +108,81 @@ void buildPeer(const QRect& normal)
     peer.zoom = [map](double factor) { map->zoom(factor); };
 }
 
+// The least the dashboard's look costs as Qt widgets paint it, layer over layer: what each of
+// its widgets paints itself (skin, text, chart, map; children apart), taken as an image
+// beforehand and blitted in painting order by one plain widget. Opaque layers are blitted
+// without alpha, as the library's caches keep them.
+class LayersWindow : public QWidget {
+public:
+    explicit LayersWindow(QWidget* dashboard)
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        addLayers(dashboard, dashboard);
+        setGeometry(dashboard->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (const auto& layer : m_layers)
+            painter.drawImage(layer.first, layer.second);
+    }
+
+private:
+    void addLayers(QWidget* widget, QWidget* window)
+    {
+        if (!widget->isVisible())
+            return;
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRect painted = paintedArea(image);
+        if (!painted.isEmpty())
+            m_layers.emplace_back(widget->mapTo(window, painted.topLeft()), withoutAlphaIfOpaque(image.copy(painted)));
+        for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            addLayers(child, window);
+    }
+
+    // The bounding rectangle of the pixels that are not wholly transparent.
+    static QRect paintedArea(const QImage& image)
+    {
+        int left = image.width(), top = image.height(), right = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) == 0)
+                    continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
+    static QImage withoutAlphaIfOpaque(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+                return image;
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::vector<std::pair<QPoint, QImage>> m_layers;
+};
+
+void buildLayers(QWidget* dashboardWindow)
+{
+    auto* window = new LayersWindow(dashboardWindow);
+    window->show();
+    layers.window = window;
+}
+
 void useDashboard(VTLQtPanoptra& window)
 {
     dashboard.window = &window;
@@ -126,31 +205,91 @@ void useDashboard(VTLQtPanoptra& window)
     };
 }
 
-// Both windows lie at one place, and a window wholly covered paints nothing: only the one
-// measured is shown.
+// Both windows lie at one place, and a window wholly covered is not exposed, so it paints
+// nothing: only the one measured is shown, and it is measured once the X server exposes it.
 void bringForward(Subject* subject)
 {
-    Subject* other = subject == &dashboard ? &peer : &dashboard;
-    other->window->hide();
+    for (Subject* other : {&dashboard, &peer, &layers}) {
+        if (other != subject && other->window)
+            other->window->hide();
+    }
     subject->window->show();
     QElapsedTimer timer;
     timer.start();
     QTimer wakeUp;
     wakeUp.start(50);
-    while (!subject->window->testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
+    const auto exposed = [subject] {
+        const QWindow* handle = subject->window->windowHandle();
+        return subject->window->testAttribute(Qt::WA_Mapped) && handle && handle->isExposed();
+    };
+    while (!exposed() && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
+// Counts the paint events of the widgets of one window, and of one widget in it that a full
+// repaint must reach (the map's viewport, or the window where there is no map).
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const Subject& subject)
+        : m_window(subject.window), m_probe(subject.map ? subject.map->viewport() : subject.window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int widgetPaints() const { return m_widgetPaints; }
+    int probePaints() const { return m_probePaints; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            ++m_widgetPaints;
+            m_probePaints += watched == m_probe;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget* m_window;
+    const QWidget* m_probe;
+    int m_widgetPaints = 0;
+    int m_probePaints = 0;
+};
+
+// Whether Qt paints the widget on its own rather than as part of what lies under it: it covers
+// its area whole, so marking what lies under it for painting leaves it out.
+bool paintsOpaquely(const QWidget* widget)
+{
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent) ||
+           (widget->autoFillBackground() && widget->palette().brush(widget->backgroundRole()).isOpaque());
+}
+
+// A full repaint, as when all the window shows has changed: the window and each opaque widget
+// in it marked for painting (marking every widget would paint those under an opaque one twice),
+// then the window repainted at once into its backing store and flushed to the X server. A
+// repaint that does not reach the map fails the run; the widgets painted per repaint are
+// counted.
 void repaint(benchmark::State& state, Subject* subject)
 {
     bringForward(subject);
-    subject->zoom(1);
+    if (subject->zoom)
+        subject->zoom(1);
     QCoreApplication::processEvents();
-    // Rendered into an image: the window's painting, without what the X server does with it.
-    QImage image(subject->window->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state)
-        subject->window->render(&image);
+    QWidget* window = subject->window;
+    QList<QWidget*> marked = window->findChildren<QWidget*>();
+    marked.erase(std::remove_if(marked.begin(), marked.end(), [](QWidget* w) { return !paintsOpaquely(w); }),
+                 marked.end());
+    window->repaint();
+    const PaintCounter counter(*subject);
+    for (auto _ : state) {
+        for (QWidget* widget : marked)
+            widget->update();
+        window->repaint();
+    }
+    if (counter.probePaints() != state.iterations())
+        state.SkipWithError("the map was not painted on every repaint (window not exposed?)");
+    state.counters["widgets_painted"] = double(counter.widgetPaints()) / double(state.iterations());
 }
 
 void maximiseAndRestore(benchmark::State& state, Subject* subject, double zoom)
@@ -183,6 +322,7 @@ void pan(benchmark::State& state, Subject* subject)
 
 BENCHMARK_CAPTURE(repaint, Dashboard, &dashboard)->Name("BM_RepaintDashboard");
 BENCHMARK_CAPTURE(repaint, Peer, &peer)->Name("BM_RepaintPeer");
+BENCHMARK_CAPTURE(repaint, Layers, &layers)->Name("BM_RepaintLayers");
 BENCHMARK_CAPTURE(maximiseAndRestore, Dashboard, &dashboard, 1.0)->Name("BM_ResizeDashboard")->Iterations(4);
 BENCHMARK_CAPTURE(maximiseAndRestore, Peer, &peer, 1.0)->Name("BM_ResizePeer")->Iterations(4);
 BENCHMARK_CAPTURE(maximiseAndRestore, DashboardZoomed, &dashboard, 2.0)
@@ -207,9 +347,15 @@ int main(int argc, char** argv)
         useDashboard(window);
         QTimer::singleShot(0, [&window] {
             buildPeer(window.geometry());
+            buildLayers(&window);
             VTLQBench::runAndPrintRatios(
                 {{"map_repaint_qss", "full repaint of the window: dashboard / QSS peer", "BM_RepaintDashboard",
                   "BM_RepaintPeer", "at most 0.3"},
+                 {"map_repaint_layers_qss",
+                  "the floor: the dashboard's widgets' own paintings blitted as layers by one plain widget / QSS peer",
+                  "BM_RepaintLayers", "BM_RepaintPeer", "none: the least the skin's layers cost"},
+                 {"map_repaint_layers", "full repaint: dashboard / that floor", "BM_RepaintDashboard",
+                  "BM_RepaintLayers", "none"},
                  {"resize_qss", "maximise and restore: dashboard / QSS peer", "BM_ResizeDashboard", "BM_ResizePeer",
                   "at most 0.5"},
                  {"resize_zoomed_qss", "maximise and restore, map zoomed 2 times: dashboard / QSS peer",

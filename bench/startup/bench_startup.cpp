@@ -2,7 +2,9 @@
 // plain Qt widgets, both as whole processes, on the offscreen platform and on an X server
 // (Xvfb when no display is given), and there also against the plain-Qt program without the
 // OpenGL stack, as the dashboard runs. Each repetition starts one process; the time compared is
-// the child process's CPU time. The peak resident memory of each side follows the ratios.
+// the child process's CPU time. The peak resident memory of each side follows the ratios. A
+// start-up that fails (a non-zero exit, a crash, no first paint within a minute) fails its
+// repetition, which is reported with the reason and left out of the ratios.
 #include "VTLQBenchDisplay.h"
 #include "VTLQBenchRatio.h"
 
@@ -20,12 +22,6 @@
 
 namespace {
 
-struct Run {
-    double cpuSeconds = 0;
-    double wallSeconds = 0;
-    long peakKb = 0;
-};
-
 // CPU time of all children this process has waited for, in seconds.
 double childrenCpuSeconds()
 {
@@ -40,6 +36,15 @@ enum class Platform { Offscreen, Display, DisplayWithoutOpenGl };
 
 // The peak resident memory of every repetition, in MiB, by benchmark name.
 std::map<std::string, std::vector<double>> peaks;
+
+// One start-up of `program` to its first paint; the run failed unless the program ended by
+// itself with status 0 after printing its peak memory.
+struct Run {
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    long peakKb = 0;
+    QString failure; // empty when the run counts
+};
 
 Run runToFirstPaint(const char* program, Platform platform)
 {
@@ -57,19 +62,37 @@ Run runToFirstPaint(const char* program, Platform platform)
     QElapsedTimer timer;
     timer.start();
     process.start(QString::fromLatin1(program), QStringList());
-    process.waitForFinished(60000);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
     Run run;
     run.wallSeconds = timer.nsecsElapsed() / 1e9;
     run.cpuSeconds = childrenCpuSeconds() - cpuBefore;
-    run.peakKb = process.readAllStandardOutput().trimmed().toLong();
+    bool isNumber = false;
+    run.peakKb = process.readAllStandardOutput().trimmed().toLong(&isNumber);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        run.failure = QStringLiteral("%1 did not reach its first paint (exit status %2, code %3): %4")
+                          .arg(QString::fromLatin1(program))
+                          .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
+                                                                            : QStringLiteral("crashed or timed out"))
+                          .arg(process.exitCode())
+                          .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed().right(300));
+    else if (!isNumber || run.peakKb <= 0)
+        run.failure = QStringLiteral("%1 ended without printing its peak memory").arg(QString::fromLatin1(program));
     return run;
 }
 
+// A failed start-up fails the repetition, which the ratios then leave out.
 void measure(benchmark::State& state, const char* name, const char* program, Platform platform)
 {
     Run run;
     for (auto _ : state) {
         run = runToFirstPaint(program, platform);
+        if (!run.failure.isEmpty()) {
+            state.SkipWithError(qPrintable(run.failure));
+            return;
+        }
         state.SetIterationTime(run.cpuSeconds);
     }
     state.counters["wall_ms"] = run.wallSeconds * 1e3;

@@ -217,7 +217,8 @@ private slots:
     void extremeBorderSizes();
     void extremeNinePatchMargins_data();
     void extremeNinePatchMargins();
-    void cachedNinePatchKeepsTranslucency();
+    void cachedNinePatchPaintsAsDirect_data();
+    void cachedNinePatchPaintsAsDirect();
     void ninePatchCacheIsBounded();
     void ninePatchCacheHoldsWhatFitsWhenPaintedInTurn();
 
@@ -527,11 +528,19 @@ void TestPainting::extremeNinePatchMargins()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// A translucent skin blended over the background, in a translated painter: the cached
-// picture blends exactly as the pieces drawn one by one.
-void TestPainting::cachedNinePatchKeepsTranslucency()
+void TestPainting::cachedNinePatchPaintsAsDirect_data()
 {
-    const VTLQImageStyle style = ninePatchStyle("glass.png", {kL, kR, kT, kB}, false);
+    QTest::addColumn<QString>("image");
+    QTest::newRow("opaque, kept without alpha") << QStringLiteral("nine.png");
+    QTest::newRow("translucent, blended over the background") << QStringLiteral("glass.png");
+}
+
+// A skin painted in a translated painter: the cached picture paints exactly as the pieces drawn
+// one by one.
+void TestPainting::cachedNinePatchPaintsAsDirect()
+{
+    QFETCH(QString, image);
+    const VTLQImageStyle style = ninePatchStyle(image, {kL, kR, kT, kB}, false);
     const auto paint = [&] {
         return canvas(QSize(70, 50), kBackground, [&](QPainter& p) {
             p.translate(5, 3);
@@ -570,7 +579,10 @@ void TestPainting::ninePatchCacheIsBounded()
     QVERIFY(cache.pictures() < 200);
 
     cache.clear();
-    paintTwice(QSize(1100, 1000)); // 4.4 MB
+    paintTwice(QSize(1920, 1080)); // a full-HD window's background is kept
+    QCOMPARE(cache.pictures(), 1);
+    cache.clear();
+    paintTwice(QSize(1920, 1093)); // one row of 1,920 pixels more is not
     QCOMPARE(cache.pictures(), 0);
 
     for (int i = 0; i < VTLQNinePatchCache::kMaxSightings + 500; ++i)

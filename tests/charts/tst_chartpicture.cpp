@@ -1,0 +1,111 @@
+// A chart control paints from a picture of its chart: the pixels of Qt's own chart view (up to
+// rounding), drawn again only when the chart changes or the control is resized.
+#include "VTLQChartSamples.h"
+#include "VTLQColumnChart.h"
+
+#include <QtCharts/QBarSet>
+#include <QtTest>
+
+using namespace VTLQtLib;
+
+namespace {
+
+const QColor kBackground(20, 40, 70);
+
+// Lets the scene report its changes (it does so from the event loop) and the view lay out.
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+}
+
+// What a chart view shows over an opaque background.
+QImage shown(QWidget* view)
+{
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(kBackground);
+    view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The chart view's scene in a plain QGraphicsView of the same size, style and scene rectangle:
+// what Qt's own view painting shows of it.
+QImage shownByQt(const QChartView* view)
+{
+    QGraphicsView plain(view->scene());
+    plain.setStyleSheet(view->styleSheet());
+    plain.setRenderHints(view->renderHints());
+    plain.setFrameShape(view->frameShape());
+    plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain.setSceneRect(view->sceneRect());
+    plain.resize(view->size());
+    plain.show();
+    settle();
+    return shown(&plain);
+}
+
+// Pixels alike up to rounding: a picture drawn over transparency and then blended over the
+// background may differ by one in a channel from drawing over the background directly, where
+// antialiased edges and text overlap.
+bool looksAlike(const QImage& picture, const QImage& direct)
+{
+    if (picture.size() != direct.size())
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb a = picture.pixel(x, y), b = direct.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                std::abs(qBlue(a) - qBlue(b)) > 1) {
+                qWarning("pixel (%d, %d): %08x painted from the picture, %08x by Qt", x, y, a, b);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestChartPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void paintsAsQtAndAgainOnlyWhenChanged();
+};
+
+void TestChartPicture::paintsAsQtAndAgainOnlyWhenChanged()
+{
+    VTLQColumnChart control;
+    fillColumnSamples(&control);
+    control.chart()->setAnimationOptions(QChart::NoAnimation);
+    control.resize(320, 240);
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    settle();
+    const auto* view = static_cast<VTLQChartPictureView*>(control.chartView());
+
+    const QImage first = shown(control.chartView());
+    const int rendered = view->picturesRendered();
+    QVERIFY(rendered > 0);
+    QCOMPARE(shown(control.chartView()), first);
+    QCOMPARE(view->picturesRendered(), rendered); // painted again from the picture
+
+    // A changed bar is drawn again, as Qt draws it.
+    control.barSeries()->barSets().first()->replace(0, 6);
+    settle();
+    const QImage changed = shown(control.chartView());
+    QVERIFY(changed != first);
+    QVERIFY(view->picturesRendered() > rendered);
+    QVERIFY(looksAlike(changed, shownByQt(view)));
+
+    // So is a resized chart.
+    const int beforeResize = view->picturesRendered();
+    control.resize(360, 260);
+    settle();
+    const QImage resized = shown(control.chartView());
+    QVERIFY(view->picturesRendered() > beforeResize);
+    QVERIFY(looksAlike(resized, shownByQt(view)));
+}
+
+QTEST_MAIN(TestChartPicture)
+#include "tst_chartpicture.moc"
