@@ -97,8 +97,8 @@ private:
     };
     friend uint qHash(const Key& key, uint seed)
     {
-        return qHash(key.text, seed) ^ qHash(key.font, seed) ^ uint(key.room.width() * 64) ^
-               (uint(key.room.height() * 64) << 12);
+        return qHash(key.text, seed) ^ qHash(key.font, seed) ^ qHash(key.room.width(), seed) ^
+               (qHash(key.room.height(), seed) << 1);
     }
 
     // Characters of all texts kept; a short caption costs about a kilobyte laid out.
