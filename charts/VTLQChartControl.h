@@ -14,7 +14,8 @@ namespace VTLQtLib {
 
 // A chart view that paints from a picture of its last painting while nothing in its scene
 // changed and its size and pixel ratio are the same: a window repainted whole, or a control
-// over it repainted, does not draw the chart again.
+// over it repainted, does not draw the chart again. It is the Qt view a chart control holds,
+// not a control: the control template never sees its paint events, so it keeps the picture.
 class VTLQChartPictureView : public QChartView {
 public:
     explicit VTLQChartPictureView(QWidget* parent);
