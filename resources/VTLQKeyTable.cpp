@@ -1,7 +1,8 @@
 #include "VTLQKeyTable.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -93,38 +94,14 @@ VTLQKey VTLQKey::text(const char* key, QString& target)
     return {key, VTLQJsonKind::Text, [&target](const Json::Value& value) { jsonToText(value, target); }};
 }
 
-namespace {
-
-// One T per row of a table, in place for the short tables there are.
+// Tables are short: one entry per row fits in place, without an allocation.
 template <class T>
-class PerRow {
-public:
-    explicit PerRow(std::size_t rows)
-    {
-        if (rows <= kInPlace)
-            return;
-        m_onHeap.resize(rows);
-        m_rows = m_onHeap.data();
-    }
-    PerRow(const PerRow&) = delete;
-    PerRow& operator=(const PerRow&) = delete;
-
-    T* data() { return m_rows; }
-    T& operator[](std::size_t i) { return m_rows[i]; }
-
-private:
-    static constexpr std::size_t kInPlace = 32;
-    std::array<T, kInPlace> m_inPlace;
-    std::vector<T> m_onHeap;
-    T* m_rows = m_inPlace.data();
-};
-
-} // namespace
+using PerRow = QVarLengthArray<T, 32>;
 
 void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found)
 {
     // Each key's length once, not once per member.
-    PerRow<std::string_view> keys(table.size());
+    PerRow<std::string_view> keys(int(table.size()));
     for (std::size_t i = 0; i < table.size(); ++i)
         keys[i] = table[i].key;
     jsonFindMembers(
@@ -134,7 +111,7 @@ void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::
 void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
 {
     static const Json::Value missing;
-    PerRow<const Json::Value*> values(table.size());
+    PerRow<const Json::Value*> values(int(table.size()));
     findKeys(object, table, values.data());
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (!table[i].apply)
