@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -106,13 +107,20 @@ private:
     QCache<Key, LaidOutText> m_texts{kMaxCharacters};
 };
 
+// Characters QPainter lays out otherwise than plain text: tabs, line breaks and the mark
+// between length variants.
+bool hasLayoutControl(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0x9c;
+    });
+}
+
 // What the cache lays out as QPainter would: wrapped text, no tabs, left to right.
 bool servedByCache(const QString& text, const QTextOption& option)
 {
-    static const QChar kLengthVariants(0x9c);
     return option.wrapMode() != QTextOption::NoWrap && option.tabs().isEmpty() &&
-           option.textDirection() != Qt::RightToLeft && !text.contains(kLengthVariants) &&
-           !text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+           option.textDirection() != Qt::RightToLeft && !hasLayoutControl(text);
 }
 
 } // namespace
