@@ -19,14 +19,15 @@ namespace {
 constexpr int kDefaultKnobSide = 25;
 
 // A knob side, the default when the key is missing or not a number.
-VTLQKey knobSide(const char* key, std::function<void(int)> setter)
+template <class Setter>
+VTLQKey knobSide(const char* key, Setter setter)
 {
-    auto apply = [setter = std::move(setter)](const Json::Value& value) {
+    auto apply = [setter](const Json::Value& value) {
         int side = kDefaultKnobSide;
         jsonToInt(value, side);
         setter(boundedExtent(side));
     };
-    return VTLQKey{key, VTLQJsonKind::Integer, std::move(apply), true}
+    return VTLQKey{key, VTLQJsonKind::Integer, apply, true}
         .within(-kMaxControlExtent, kMaxControlExtent)
         .atLeast(1, "the knob is not drawn", VTLQRangeSeverity::Error);
 }

@@ -108,6 +108,44 @@ void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::
         object, table.size(), [&keys](std::size_t i) { return keys[i]; }, found);
 }
 
+VTLQKeyIndex::VTLQKeyIndex(const VTLQKeyTable& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        m_keys.push_back(table[i].key);
+        m_sorted.push_back({m_keys.back(), i});
+    }
+    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+}
+
+void VTLQKeyIndex::find(const Json::Value& object, const Json::Value** found) const
+{
+    const std::size_t rows = m_keys.size();
+    std::fill(found, found + rows, nullptr);
+    if (!object.isObject())
+        return;
+    auto key = m_sorted.begin();
+    std::string_view previous;
+    const auto first = object.begin();
+    const auto last = object.end();
+    for (auto member = first; member != last; ++member) {
+        const char* end = nullptr;
+        const char* begin = member.memberName(&end);
+        const std::string_view name(begin, std::size_t(end - begin));
+        // Members come in byte order; should a JSON library ever order them otherwise, every
+        // member is compared with every row.
+        if (member != first && !(previous < name)) {
+            jsonFindMembers(
+                object, rows, [this](std::size_t i) { return m_keys[i]; }, found);
+            return;
+        }
+        previous = name;
+        while (key != m_sorted.end() && key->key < name)
+            ++key;
+        for (auto same = key; same != m_sorted.end() && same->key == name; ++same)
+            found[same->row] = &*member;
+    }
+}
+
 void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
 {
     static const Json::Value missing;

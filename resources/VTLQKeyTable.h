@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <climits>
-#include <functional>
+#include <new>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace VTLQtLib {
@@ -38,6 +40,36 @@ struct VTLQTLIB_EXPORT VTLQRange {
     const VTLQRangeEnd* passedBy(int value) const;
 };
 
+// What reading a key does: a callable taking the key's value, held in place. Tables are made
+// for every control an element describes, so a row is copied as plain bytes: the callable must
+// be trivially copyable (a lambda capturing references, pointers and plain values) and small.
+class VTLQTLIB_EXPORT VTLQKeyReader {
+public:
+    VTLQKeyReader() = default;
+    template <class Callable, class = std::enable_if_t<!std::is_same_v<std::decay_t<Callable>, VTLQKeyReader>>>
+    VTLQKeyReader(Callable callable) : m_call(&call<Callable>)
+    {
+        static_assert(std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
+                      "a key reader captures only references, pointers and plain values");
+        static_assert(sizeof(Callable) <= kRoom && alignof(Callable) <= alignof(void*), "a key reader is small");
+        new (m_storage) Callable(callable);
+    }
+
+    explicit operator bool() const { return m_call != nullptr; }
+    void operator()(const Json::Value& value) const { m_call(m_storage, value); }
+
+private:
+    static constexpr std::size_t kRoom = 4 * sizeof(void*);
+    template <class Callable>
+    static void call(const void* storage, const Json::Value& value)
+    {
+        (*static_cast<const Callable*>(storage))(value);
+    }
+
+    alignas(void*) unsigned char m_storage[kRoom] = {};
+    void (*m_call)(const void*, const Json::Value&) = nullptr;
+};
+
 // One key of a JSON object: its name, the kind of value its reader takes, and what reading it
 // does. Values of the wrong kind are passed over by the readers below, leaving the target as
 // it was. The default and meaning are for people and tools; they cost no allocation.
@@ -45,7 +77,7 @@ struct VTLQTLIB_EXPORT VTLQKey {
     const char* key;
     VTLQJsonKind kind;
     // Empty for a key that the table's owner reads itself, by the row's place in the table.
-    std::function<void(const Json::Value& value)> apply;
+    VTLQKeyReader apply;
     // Also applied, with a null value, when the object lacks the key.
     bool appliesWhenMissing = false;
     const char* byDefault = ""; // what holds when the key is missing, as it would be written
@@ -166,6 +198,23 @@ VTLQTLIB_EXPORT void applyKeys(const Json::Value& object, const VTLQKeyTable& ta
 // The members of `object` named by the rows of `table` into found[0 .. table.size() - 1], null
 // where there is none (or no object): one pass over the members.
 VTLQTLIB_EXPORT void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
+// The rows of a table that outlives it, sorted as a JSON object keeps its members: finding
+// them is one walk over both in step, not a comparison of every member with every row.
+class VTLQTLIB_EXPORT VTLQKeyIndex {
+public:
+    explicit VTLQKeyIndex(const VTLQKeyTable& table);
+    // As findKeys(object, table, found).
+    void find(const Json::Value& object, const Json::Value** found) const;
+    std::size_t size() const { return m_keys.size(); }
+
+private:
+    struct Row {
+        std::string_view key;
+        std::size_t row;
+    };
+    std::vector<std::string_view> m_keys; // in the table's order
+    std::vector<Row> m_sorted;
+};
 // A member found by findKeys, for rows that the table's owner reads: false when it is missing
 // (null) or not of the target's kind, leaving `out` as it was.
 VTLQTLIB_EXPORT bool readMember(const Json::Value* member, int& out);

@@ -45,13 +45,14 @@ using Members = std::array<const Json::Value*, N>;
 static_assert(std::is_same_v<Members<ElementKeys>, std::array<const Json::Value*, 13>>, "ElementMembers");
 static_assert(std::is_same_v<Members<LayoutKeys>, std::array<const Json::Value*, 9>>, "LayoutMembers");
 
-// The members of `object` named by the rows of `table`, null where there is none (or no object).
+// The members of `object` named by the rows of the table `index` was made of, null where there
+// is none (or no object).
 template <std::size_t N>
-Members<N> findMembers(const Json::Value& object, const VTLQKeyTable& table)
+Members<N> findMembers(const Json::Value& object, const VTLQKeyIndex& index)
 {
-    Q_ASSERT(table.size() == N);
+    Q_ASSERT(index.size() == N);
     Members<N> found;
-    findKeys(object, table, found.data());
+    index.find(object, found.data());
     return found;
 }
 
@@ -164,6 +165,22 @@ const VTLQKeyTable& VTLQControlBase::layoutKeys()
     return keys;
 }
 
+namespace {
+
+const VTLQKeyIndex& elementIndex()
+{
+    static const VTLQKeyIndex index(VTLQControlBase::elementKeys());
+    return index;
+}
+
+const VTLQKeyIndex& layoutIndex()
+{
+    static const VTLQKeyIndex index(VTLQControlBase::layoutKeys());
+    return index;
+}
+
+} // namespace
+
 IVTLQControlBase* controlOf(QObject* object)
 {
     if (auto* control = qobject_cast<IVTLQControlBase*>(object))
@@ -178,10 +195,10 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 {
     if (element.isNull())
         return;
-    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementKeys());
+    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementIndex());
     const Json::Value* layout = members[LayoutKey];
     static const Json::Value noLayout;
-    const Members<LayoutKeys> layoutMembers = findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutKeys());
+    const Members<LayoutKeys> layoutMembers = findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutIndex());
     QString text;
     if (members[NameKey] && jsonToUtf8(*members[NameKey], text))
         widget->setObjectName(text);
@@ -209,9 +226,9 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 void VTLQControlBase::readLayout(const Json::Value& element)
 {
     static const Json::Value noLayout;
-    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementKeys());
+    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementIndex());
     const Json::Value* layout = members[LayoutKey];
-    readLayout(members, findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutKeys()));
+    readLayout(members, findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutIndex()));
 }
 
 void VTLQControlBase::readLayout(const ElementMembers& element, const LayoutMembers& layout)

@@ -89,6 +89,8 @@ private slots:
     void recordedKinds();
     void describedRowKeepsItsReader();
     void rowsOfTheOwnerAreNotApplied();
+    void indexFindsEveryRowsMember_data();
+    void indexFindsEveryRowsMember();
 };
 
 void TestAttributes::readers_data()
@@ -211,6 +213,53 @@ void TestAttributes::rowsOfTheOwnerAreNotApplied()
     QVERIFY(applyAttributes(VTLQTest::jsonFromText(R"({"attr": {"k": 1, "n": 2}})"), table));
     QCOMPARE(number, 2);
     QVERIFY(tableReadsKey(table, "k"));
+}
+
+void TestAttributes::indexFindsEveryRowsMember_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QString>("found"); // each row's member as its number, "-" for none
+
+    const QStringList geometry = {"w", "wType", "h", "hType", "x"};
+    QTest::newRow("keys that begin other keys")
+        << geometry << QByteArray(R"({"wType": 1, "w": 2, "hType": 3, "h": 4})") << "2 1 4 3 -";
+    QTest::newRow("members the table does not list")
+        << geometry << QByteArray(R"({"a": 9, "hx": 9, "wTyp": 9, "x": 5, "zz": 9})") << "- - - - 5";
+    QTest::newRow("a key listed twice") << QStringList({"b", "a", "b"}) << QByteArray(R"({"a": 1, "b": 2})") << "2 1 2";
+    QTest::newRow("bytes above 127 sort last")
+        << QStringList({"\u00fc", "z", "a"}) << QByteArray(R"({"\u00fc": 1, "z": 2, "a": 3})") << "1 2 3";
+    QTest::newRow("no members") << geometry << QByteArray("{}") << "- - - - -";
+    QTest::newRow("not an object") << geometry << QByteArray("[1, 2]") << "- - - - -";
+}
+
+// The index walks the rows in byte order beside the members: every row finds its member as
+// the plain scan does, whatever the rows' order and lengths.
+void TestAttributes::indexFindsEveryRowsMember()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QByteArray, object);
+    QFETCH(QString, found);
+    std::vector<QByteArray> names;
+    VTLQKeyTable table;
+    for (const QString& key : keys) {
+        const Json::Value decoded = VTLQTest::jsonFromText("\"" + key.toUtf8() + "\"");
+        names.push_back(QByteArray::fromStdString(decoded.asString()));
+    }
+    for (const QByteArray& name : names)
+        table.push_back(VTLQKey::ownedBy(name.constData(), VTLQJsonKind::Integer, "", ""));
+    const Json::Value parsed = VTLQTest::jsonFromText(object);
+    const auto numbers = [&table](const Json::Value* const* members) {
+        QStringList shown;
+        for (std::size_t i = 0; i < table.size(); ++i)
+            shown << (members[i] ? QString::number(members[i]->asInt()) : QStringLiteral("-"));
+        return shown.join(QLatin1Char(' '));
+    };
+    std::vector<const Json::Value*> byIndex(table.size()), byScan(table.size());
+    VTLQKeyIndex(table).find(parsed, byIndex.data());
+    findKeys(parsed, table, byScan.data());
+    QCOMPARE(numbers(byIndex.data()), found);
+    QCOMPARE(numbers(byScan.data()), found);
 }
 
 QTEST_MAIN(TestAttributes)
