@@ -21,7 +21,32 @@ void drawAt(QPainter* painter, VTLQControlBaseImpl* impl, const QRect& place)
 
 } // namespace
 
-VTLQListViewItemDelegate::VTLQListViewItemDelegate(VTLQListView* view) : QItemDelegate(nullptr), m_view(view) {}
+VTLQListViewItemDelegate::VTLQListViewItemDelegate(VTLQListView* view) : QItemDelegate(nullptr), m_view(view)
+{
+    view->viewport()->installEventFilter(this);
+}
+
+bool VTLQListViewItemDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: m_pointer = static_cast<QMouseEvent*>(event)->pos(); break;
+    // Entering is rare, and a window shown under a still pointer sends no move.
+    case QEvent::Enter: m_pointer = m_view->viewport()->mapFromGlobal(QCursor::pos()); break;
+    case QEvent::Leave: forgetPointer(); break;
+    default: break;
+    }
+    return QItemDelegate::eventFilter(watched, event);
+}
+
+// The control that showed hover under the pointer shows its normal look again.
+void VTLQListViewItemDelegate::forgetPointer()
+{
+    m_pointer.reset();
+    if (!m_hoveredChild)
+        return;
+    m_hoveredChild = nullptr;
+    m_view->viewport()->update();
+}
 
 void VTLQListViewItemDelegate::setTemplate(QWidget* templateWidget)
 {
@@ -58,7 +83,6 @@ void VTLQListViewItemDelegate::drawTemplate(QPainter* painter, const QStyleOptio
     const QRect r = option.rect;
     auto* container = static_cast<VTLQContainerImpl*>(m_templateControls.first().impl);
     container->normalStyle = impl->skin.itemStyles[impl->skin.itemState(option)];
-    const QPoint pointer = m_view->viewport()->mapFromGlobal(QCursor::pos());
     drawAt(painter, container, r);
     if (impl->fillHook)
         impl->fillHook(m_view, impl->templateWidget, index);
@@ -69,7 +93,7 @@ void VTLQListViewItemDelegate::drawTemplate(QPainter* painter, const QStyleOptio
         const TemplateControl& control = m_templateControls.at(i);
         const QRect place = placeInItem(control, r.topLeft());
         places.append(place);
-        const bool hovered = place.contains(pointer);
+        const bool hovered = m_pointer && place.contains(*m_pointer);
         if (hovered)
             control.impl->state = VTLQControlBaseImpl::Hover;
         drawAt(painter, control.impl, place);

@@ -3,6 +3,8 @@
 #include <QItemDelegate>
 #include <QVector>
 
+#include <optional>
+
 namespace VTLQtLib {
 
 class VTLQControlBaseImpl;
@@ -23,6 +25,10 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+protected:
+    // Follows the pointer over the viewport, which tracks the mouse.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TemplateControl {
         VTLQControlBaseImpl* impl;
@@ -40,10 +46,14 @@ private:
     int controlAt(int row, const QPoint& pos) const;
     void onPress(const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index);
     void onMove(const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index);
+    void forgetPointer();
 
     VTLQListView* m_view;
     QVector<TemplateControl> m_templateControls;
     QWidget* m_hoveredChild = nullptr;
+    // In viewport coordinates; none while the pointer is elsewhere. Asking the window system
+    // instead costs a round trip to the X server for every item painted.
+    std::optional<QPoint> m_pointer;
 };
 
 } // namespace VTLQtLib

@@ -78,6 +78,7 @@ private slots:
     void templateIsHiddenAndDrawnIntoEveryItem();
     void itemBackgroundFollowsState();
     void templateControlUnderThePointerShowsHover();
+    void hoverFollowsThePointerOnScreen();
     void pressReportsTheControlDrawnThere_data();
     void pressReportsTheControlDrawnThere();
     void pressRightAfterAResize();
@@ -134,6 +135,21 @@ void TestListView::itemBackgroundFollowsState()
     // Selected and under the pointer: selected.
     QTest::mouseMove(w.viewport(), w.itemRect(1).topLeft() + QPoint(50, 2));
     QCOMPARE(QColor(w.picture().pixel(w.itemRect(1).topLeft() + QPoint(2, 2))), kItemSelected);
+}
+
+// The view follows the pointer by its events: the screen shows hover while the pointer is on
+// the control, and the normal look once the pointer has left the view.
+void TestListView::hoverFollowsThePointerOnScreen()
+{
+    ListWindow w;
+    QCursor::setPos(w.window.mapToGlobal(QPoint(319, 219)));
+    QVERIFY(!VTLQTest::screenGrab(w.viewport()).isNull());
+    const QPoint onButton = w.itemRect(2).topLeft() + QPoint(210, 10);
+    QTest::mouseMove(w.viewport(), onButton);
+    QCOMPARE(QColor(VTLQTest::screenGrab(w.viewport()).pixel(onButton)), kButtonHover);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.viewport(), &leave);
+    QCOMPARE(QColor(VTLQTest::screenGrab(w.viewport()).pixel(onButton)), kButtonNormal);
 }
 
 void TestListView::templateControlUnderThePointerShowsHover()
