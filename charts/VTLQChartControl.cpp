@@ -13,28 +13,6 @@ QString VTLQChartImpl::caption() const
     return view && view->chart() ? view->chart()->title() : QString();
 }
 
-VTLQChartPictureView::VTLQChartPictureView(QWidget* parent) : QChartView(parent)
-{
-    connect(scene(), &QGraphicsScene::changed, this, [this] { m_picture = QPixmap(); });
-}
-
-void VTLQChartPictureView::paintEvent(QPaintEvent*)
-{
-    QWidget* target = viewport();
-    const qreal ratio = target->devicePixelRatioF();
-    const QSize pixels = target->size() * ratio;
-    if (m_picture.size() != pixels || m_picture.devicePixelRatioF() != ratio) {
-        m_picture = QPixmap(pixels);
-        m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(Qt::transparent);
-        QPainter painter(&m_picture);
-        painter.setRenderHints(renderHints());
-        render(&painter, QRectF(target->rect()), target->rect());
-        ++m_picturesRendered;
-    }
-    QPainter(target).drawPixmap(0, 0, m_picture);
-}
-
 void VTLQChartImpl::onResize(QResizeEvent*)
 {
     chartView->setGeometry(0, 0, widget->width(), widget->height());

@@ -4,32 +4,17 @@
 #include "VTLQChartNamespace.h"
 
 #include <VTLQtLib/VTLQControl.h>
+#include <VTLQtLib/VTLQPicturedView.h>
 
-#include <QPixmap>
 #include <QWidget>
+
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 namespace VTLQtLib {
 
-// A chart view that paints from a picture of its last painting while nothing in its scene
-// changed and its size and pixel ratio are the same: a window repainted whole, or a control
-// over it repainted, does not draw the chart again. It is the Qt view a chart control holds,
-// not a control: the control template never sees its paint events, so it keeps the picture.
-class VTLQChartPictureView : public QChartView {
-public:
-    explicit VTLQChartPictureView(QWidget* parent);
-
-    // How many times the chart was drawn into a picture.
-    int picturesRendered() const { return m_picturesRendered; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_picture;
-    int m_picturesRendered = 0;
-};
+// The chart view a chart control holds: it paints from a picture of its chart.
+using VTLQChartPictureView = VTLQPicturedView<QChartView>;
 
 // A chart control's skin, named by the chart's title, under the chart view that fills the control.
 class VTLQChartImpl : public VTLQBackgroundSkinImpl {

@@ -64,14 +64,14 @@ void VTLQSvgItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     // Drawn unscaled at a whole device pixel, so that the picture's pixels are the device's.
     painter->save();
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(whole / pixelRatio, shown.pixmap);
+    shown.picture.draw(painter, whole / pixelRatio);
     painter->restore();
 }
 
 const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio, const QPointF& shift)
 {
     const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const Picture& candidate) {
-        return candidate.scale == scale && candidate.pixmap.devicePixelRatioF() == pixelRatio &&
+        return candidate.scale == scale && candidate.picture.pixmap().devicePixelRatioF() == pixelRatio &&
                (candidate.shift - shift).manhattanLength() < kShiftTolerance;
     });
     if (kept != m_pictures.end()) {
@@ -80,10 +80,10 @@ const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio
     }
     // One pixel more each way holds the shift.
     const QSize size = (m_bounds.size() * scale * pixelRatio).toSize() + QSize(1, 1);
-    Picture rendered{QPixmap(size), scale, shift};
-    rendered.pixmap.setDevicePixelRatio(pixelRatio);
-    rendered.pixmap.fill(Qt::transparent);
-    QPainter painter(&rendered.pixmap);
+    QPixmap pixels(size);
+    pixels.setDevicePixelRatio(pixelRatio);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(shift / pixelRatio);
     painter.scale(scale, scale);
@@ -93,7 +93,7 @@ const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio
     m_renderer->render(&painter, m_bounds);
     painter.end();
     ++m_picturesRendered;
-    m_pictures.insert(m_pictures.begin(), rendered);
+    m_pictures.insert(m_pictures.begin(), Picture{VTLQPicture(std::move(pixels)), scale, shift});
     if (m_pictures.size() > kPicturesKept)
         m_pictures.pop_back();
     return m_pictures.front();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <VTLQtLib/VTLQPainting.h>
+
 #include <QGraphicsItem>
-#include <QPixmap>
 #include <QString>
 
 #include <vector>
@@ -38,7 +39,7 @@ private:
     // The document rendered at one scale, shifted by the part of a device pixel at which the
     // view places it, so that it lands on the device's pixels as a direct rendering would.
     struct Picture {
-        QPixmap pixmap;
+        VTLQPicture picture;
         double scale = 0;
         QPointF shift;
     };

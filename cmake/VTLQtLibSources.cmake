@@ -36,6 +36,7 @@ set(VTLQ_RUNTIME_SOURCES
   runtime/VTLQControl.h
   runtime/VTLQControlDefinitions.h
   runtime/VTLQPartsImpl.h
+  runtime/VTLQPicturedView.h
 )
 
 set(VTLQ_CONTROLS_SOURCES

@@ -90,7 +90,12 @@ VTLQKeyTable VTLQContainerImpl::attributes()
 
 void VTLQContainerImpl::draw(QPainter* painter, const QRect& rect)
 {
-    drawImageStyle(painter, widget->isEnabled() ? normalStyle : disabledStyle, rect);
+    drawImageStyle(painter, *backgroundStyle(), rect);
+}
+
+const VTLQImageStyle* VTLQContainerImpl::backgroundStyle() const
+{
+    return widget->isEnabled() ? &normalStyle : &disabledStyle;
 }
 
 void VTLQContainerImpl::arrangeChildren()

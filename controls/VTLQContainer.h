@@ -23,6 +23,7 @@ public:
     VTLQStyleSlotTable styleSlots() override;
     VTLQKeyTable attributes() override;
     void draw(QPainter* painter, const QRect& rect) override;
+    const VTLQImageStyle* backgroundStyle() const override;
     // Moves the child controls to their places for childLayout.
     void arrangeChildren();
     // Lays out the control and its children again, arranged for childLayout.

@@ -1,5 +1,7 @@
 #include "VTLQNinePatchCache_p.h"
 
+#include "VTLQPainting.h"
+
 #include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
@@ -7,20 +9,6 @@
 #include <algorithm>
 
 namespace VTLQtLib {
-
-namespace {
-
-bool everyPixelOpaque(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool VTLQNinePatchCache::Key::operator==(const Key& other) const
 {
@@ -134,8 +122,7 @@ const QImage* VTLQNinePatchCache::compose(const Key& key, QPainter::RenderHints 
         composer.setRenderHints(hints);
         drawPieces(&composer, QRect(0, 0, key.width, key.height));
     }
-    if (everyPixelOpaque(picture))
-        picture = std::move(picture).convertToFormat(QImage::Format_RGB32);
+    picture = withoutUnusedAlpha(std::move(picture));
     m_bytes += int(picture.sizeInBytes());
     ++m_composed;
     m_order.push_back({key, std::move(picture)});

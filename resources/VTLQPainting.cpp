@@ -324,6 +324,26 @@ void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect&
     painter->restore();
 }
 
+bool coversOpaquely(const VTLQImageStyle& style, const QSize& size, int scale)
+{
+    if (!style.draw || size.isEmpty())
+        return false;
+    if (style.colourOnly) {
+        // Borders are drawn over the fill: over opaque pixels they leave them opaque.
+        const bool opaqueFill =
+            style.fillColour.alpha() == 255 && (!style.gradient || style.gradientEndColour.alpha() == 255);
+        return opaqueFill && style.round == 0;
+    }
+    const QImage* image = VTLQResourceManager::instance().image(style.imageName, scale);
+    if (!image || image->isNull() || image->hasAlphaChannel())
+        return false;
+    // Every piece has pixels to draw, and no two pieces cross.
+    const QSize logical = logicalSize(*image);
+    const int across = std::max(style.marginLeft, 0) + std::max(style.marginRight, 0);
+    const int down = std::max(style.marginTop, 0) + std::max(style.marginBottom, 0);
+    return across < logical.width() && down < logical.height() && across <= size.width() && down <= size.height();
+}
+
 void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width, int height)
 {
     drawImageStyle(painter, style, QRect(x, y, width, height));
@@ -332,6 +352,71 @@ void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y
 const QImage* deviceImage(QPainter* painter, const QString& name)
 {
     return VTLQResourceManager::instance().image(name, deviceScale(painter));
+}
+
+namespace {
+
+bool transparentFrom(const QRgb* pixel, int count)
+{
+    return std::all_of(pixel, pixel + count, [](QRgb value) { return qAlpha(value) == 0; });
+}
+
+// The bounds of the pixels of a premultiplied image that are not wholly transparent.
+QRect paintedBounds(const QImage& image)
+{
+    const int width = image.width();
+    const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    int top = 0, bottom = image.height() - 1;
+    while (top <= bottom && transparentFrom(line(top), width))
+        ++top;
+    while (bottom > top && transparentFrom(line(bottom), width))
+        --bottom;
+    if (top > bottom)
+        return QRect();
+    int left = width, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* row = line(y);
+        const QRgb* first =
+            std::find_if(row, row + std::min(left, width), [](QRgb value) { return qAlpha(value) != 0; });
+        left = std::min(left, int(first - row));
+        for (int x = width - 1; x > right; --x) {
+            if (qAlpha(row[x]) != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+VTLQPicture::VTLQPicture(QPixmap pixmap) : m_pixmap(std::move(pixmap))
+{
+    const QImage pixels = m_pixmap.toImage();
+    m_painted = pixels.hasAlphaChannel() ? paintedBounds(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                                         : pixels.rect();
+}
+
+void VTLQPicture::draw(QPainter* painter, const QPointF& topLeft) const
+{
+    if (m_painted.isEmpty())
+        return;
+    const qreal ratio = m_pixmap.devicePixelRatioF();
+    painter->drawPixmap(topLeft + QPointF(m_painted.topLeft()) / ratio, m_pixmap, QRectF(m_painted));
+}
+
+QImage withoutUnusedAlpha(QImage image)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return image;
+    }
+    return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 
 QSize logicalSize(const QImage& image)

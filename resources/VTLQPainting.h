@@ -4,6 +4,7 @@
 
 #include "VTLQStyles.h"
 
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,9 @@ namespace VTLQtLib {
 
 // Stateless painting of skin records; everything needed is in the record and the rectangle.
 VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, const QRect& rect);
+// True when drawImageStyle leaves every pixel of a rectangle of `size` opaque, on a device of
+// the whole pixel ratio `scale`: what lies beneath it need not be painted.
+VTLQTLIB_EXPORT bool coversOpaquely(const VTLQImageStyle& style, const QSize& size, int scale);
 VTLQTLIB_EXPORT void drawImageStyle(QPainter* painter, const VTLQImageStyle& style, int x, int y, int width,
                                     int height);
 // A filled, antialiased triangle pointing `direction` (an arrow type other than NoArrow), its
@@ -32,6 +36,27 @@ VTLQTLIB_EXPORT void drawIcon(QPainter* painter, const QString& imageName, const
 VTLQTLIB_EXPORT const QImage* deviceImage(QPainter* painter, const QString& name);
 // The size an image covers in logical pixels: a 2x variant covers half its pixel size.
 VTLQTLIB_EXPORT QSize logicalSize(const QImage& image);
+// A picture that knows which of its pixels are painted, so that drawing it blends only those: a
+// chart or a map leaves much of its view transparent.
+class VTLQTLIB_EXPORT VTLQPicture {
+public:
+    VTLQPicture() = default;
+    explicit VTLQPicture(QPixmap pixmap);
+
+    const QPixmap& pixmap() const { return m_pixmap; }
+    // The bounds of the pixels that are not wholly transparent, in the pixmap's device pixels.
+    QRect paintedArea() const { return m_painted; }
+    // Draws the picture with its top left corner at `topLeft`.
+    void draw(QPainter* painter, const QPointF& topLeft) const;
+
+private:
+    QPixmap m_pixmap;
+    QRect m_painted;
+};
+
+// An ARGB32 or premultiplied image whose every pixel is opaque as RGB32, with the same pixels:
+// painting it is a copy, not a blend. Any other image as it is.
+VTLQTLIB_EXPORT QImage withoutUnusedAlpha(QImage image);
 // Horizontal or vertical text as the style's isHor says.
 VTLQTLIB_EXPORT void drawText(QPainter* painter, const QString& text, const VTLQFontStyle& style, const QRect& rect);
 // Horizontal text whatever the style's isHor says.

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace VTLQtLib {
 
@@ -28,6 +29,30 @@ constexpr std::int64_t kCostUnit = 1024; // the image cache counts KiB
 int cacheCost(const QImage& image)
 {
     return int((image.sizeInBytes() + kCostUnit - 1) / kCostUnit);
+}
+
+// Formats told by their first bytes. A reader left to detect the format asks every image
+// plug-in in turn whether it reads the bytes before it tries Qt's own formats: each plug-in and
+// the library behind it is loaded for a PNG that none of them reads.
+struct Signature {
+    std::string_view bytes;
+    const char* format;
+};
+constexpr Signature kSignatures[] = {
+    {std::string_view("\x89PNG\r\n\x1a\n", 8), "png"},
+    {"\xff\xd8\xff", "jpeg"},
+    {"GIF87a", "gif"},
+    {"GIF89a", "gif"},
+};
+
+QByteArray formatBySignature(const QByteArray& bytes)
+{
+    const std::string_view head(bytes.constData(), std::size_t(bytes.size()));
+    for (const Signature& signature : kSignatures) {
+        if (head.substr(0, signature.bytes.size()) == signature.bytes)
+            return signature.format;
+    }
+    return QByteArray();
 }
 
 // Deflate cannot expand data by more than about 1032:1.
@@ -329,7 +354,10 @@ bool VTLQResourceManager::decode(const QByteArray& bytes, QImage& out, QString* 
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    const QByteArray format = formatBySignature(bytes);
+    QImageReader reader(&buffer, format);
+    // Asked to detect, a reader asks every plug-in even when it was given the format.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     // An icon file's reader gives its directory's sizes; the images inside claim their own.
     QVector<QSize> claimedSizes = embeddedIconSizes(bytes);
     claimedSizes << reader.size();
@@ -397,10 +425,12 @@ bool VTLQResourceManager::load(const QString& name, QImage& decoded)
 
 QImage* VTLQResourceManager::remember(const ImageKey& key, QImage decoded)
 {
-    // Cached in the formats the raster painter draws without converting on every paint.
+    // Cached in the formats the raster painter draws without converting on every paint; an
+    // image whose every pixel is opaque without alpha, so that painting it is a copy, not a blend.
     const QImage::Format fast = decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (!decoded.isNull() && decoded.format() != fast)
         decoded = decoded.convertToFormat(fast);
+    decoded = withoutUnusedAlpha(std::move(decoded));
     auto* image = new QImage(std::move(decoded));
     // Never more than the whole cache: an image the cache would not take could not be answered.
     using Cost = decltype(m_images.maxCost()); // int in Qt 5, qsizetype in Qt 6

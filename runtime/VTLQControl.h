@@ -81,6 +81,10 @@ private:
     QWidget* paintTarget();
     // The Impl's skin on `target`, in the Disabled state where the Impl shows it.
     void paintSkinOn(QWidget* target, QPaintEvent* event);
+    // Whether every paint event paints the skin over the whole control.
+    static constexpr bool skinCoversControl();
+    // Keeps Qt told whether the control paints every pixel of itself (see updateOpaquePainting).
+    void updateOpaquePainting();
 };
 
 template <class QtBase, class Impl>

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace VTLQtLib {
 
@@ -96,6 +97,26 @@ bool VTLQControlBaseImpl::isReturnReason(Qt::FocusReason reason)
 }
 
 void VTLQControlBaseImpl::draw(QPainter*, const QRect&) {}
+
+const VTLQImageStyle* VTLQControlBaseImpl::backgroundStyle() const
+{
+    return nullptr;
+}
+
+bool VTLQControlBaseImpl::updateOpaquePainting(QWidget* target) const
+{
+    const VTLQImageStyle* background = backgroundStyle();
+    if (!background && !target->testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    // At a fractional pixel ratio the edges of the widget cover device pixels in part.
+    const qreal ratio = target->devicePixelRatioF();
+    const bool opaque =
+        background && ratio == std::floor(ratio) && coversOpaquely(*background, target->size(), int(ratio));
+    if (target->testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
+        return false;
+    target->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    return true;
+}
 
 void VTLQControlBaseImpl::onChildrenLoaded() {}
 

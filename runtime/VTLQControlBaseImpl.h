@@ -146,6 +146,12 @@ public:
     // Controls whose parts keep their own mouse states show it on those parts.
     virtual void previewState(int state);
 
+    // The image style painted over the whole control beneath all else, if it has one.
+    virtual const VTLQImageStyle* backgroundStyle() const;
+    // Tells Qt that `target` paints every pixel of itself while its background covers it
+    // opaquely: Qt then leaves what lies beneath it unpainted. True when that changed.
+    bool updateOpaquePainting(QWidget* target) const;
+
     // The type's own keys: by default "attr" into `properties`, the "style" entries through
     // styleSlots(), then "attr" through attributes(), then elementRead().
     virtual bool readElement(const Json::Value& element);

@@ -39,6 +39,7 @@ bool VTLQControl<QtBase, Impl>::loadElement(const Json::Value& element)
     m_base.readCommonAttributes(element);
     const bool loaded = m_impl->readElement(element);
     m_impl->nameForAssistiveTechnology();
+    updateOpaquePainting();
     return loaded;
 }
 
@@ -102,8 +103,27 @@ QWidget* VTLQControl<QtBase, Impl>::paintTarget()
 }
 
 template <class QtBase, class Impl>
+constexpr bool VTLQControl<QtBase, Impl>::skinCoversControl()
+{
+    return !std::is_base_of_v<QAbstractScrollArea, QtBase> && Impl::kPaintMode != VTLQPaintMode::Toolkit;
+}
+
+template <class QtBase, class Impl>
+void VTLQControl<QtBase, Impl>::updateOpaquePainting()
+{
+    if constexpr (skinCoversControl())
+        m_impl->updateOpaquePainting(this);
+}
+
+template <class QtBase, class Impl>
 void VTLQControl<QtBase, Impl>::paintSkinOn(QWidget* target, QPaintEvent* event)
 {
+    // A background that stopped covering since Qt last asked (a style the owner assigned): what
+    // lies beneath was not painted in this pass, and is painted again.
+    if constexpr (skinCoversControl()) {
+        if (this->testAttribute(Qt::WA_OpaquePaintEvent) && m_impl->updateOpaquePainting(this) && this->parentWidget())
+            this->parentWidget()->update(this->geometry());
+    }
     if constexpr (Impl::kShowsDisabledLook)
         m_impl->onPaint(target, event);
     else
@@ -119,6 +139,9 @@ bool VTLQControl<QtBase, Impl>::event(QEvent* event)
         if (event->type() == QEvent::Paint)
             paintSkinOn(this, static_cast<QPaintEvent*>(event));
     }
+    // What the background covers changes with the size and with the enabled look.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::EnabledChange)
+        updateOpaquePainting();
     return QtBase::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "VTLQTestSupport.h"
 
 #include "IVTLQControlBase.h"
+#include "VTLQContainer.h"
 #include "VTLQControlBase.h"
 #include "VTLQControlBaseImpl.h"
 #include "VTLQControlRegistry.h"
@@ -71,6 +72,25 @@ QVector<QRect> rects(const QVector<QPoint>& origins, const QSize& size)
     return result;
 }
 
+// Counts the paint events `widget` receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// "under" (red) holding "over" (blue), which covers it.
+constexpr char kCoveredContainer[] = R"([{"type": "qtcontainer", "name": "under", "x": 0, "y": 0, "w": 60, "h": 40,
+    "style": [["ctRed", 0, 0]],
+    "child": [{"type": "qtcontainer", "name": "over", "x": 0, "y": 0, "w": 60, "h": 40, "style": [["ctBlue", 0, 0]]}]}])";
+
 } // namespace
 
 class TestContainer : public QObject {
@@ -89,6 +109,9 @@ private slots:
     void painting();
     void holdersIgnoreTheMouse_data();
     void holdersIgnoreTheMouse();
+    void opaqueBackgroundHidesWhatLiesBeneath();
+    void backgroundThatStopsCoveringShowsWhatLiesBeneath_data();
+    void backgroundThatStopsCoveringShowsWhatLiesBeneath();
 };
 
 void TestContainer::initTestCase()
@@ -281,6 +304,50 @@ void TestContainer::holdersIgnoreTheMouse()
     QCOMPARE(controlOf(holder)->impl()->state, 0);
     VTLQTest::sendMouse(holder, QEvent::MouseButtonPress, QPoint(5, 5));
     QCOMPARE(controlOf(holder)->impl()->state, 0);
+}
+
+// Qt paints nothing beneath a container whose background covers it with opaque pixels.
+void TestContainer::opaqueBackgroundHidesWhatLiesBeneath()
+{
+    TestWindow test(kCoveredContainer);
+    QWidget* under = test.find("under");
+    QVERIFY(!VTLQTest::screenGrab(under).isNull());
+    PaintCounter counter(under);
+    under->repaint();
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(VTLQTest::screenGrab(under).pixelColor(30, 20), QColor(Qt::blue));
+}
+
+void TestContainer::backgroundThatStopsCoveringShowsWhatLiesBeneath_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("assigned by the owner") << QByteArray("assigned");
+    QTest::newRow("disabled, translucent look") << QByteArray("disabled");
+}
+
+// However the background stops covering the container, the screen shows what lies beneath it
+// through the new look: never what the container painted before.
+void TestContainer::backgroundThatStopsCoveringShowsWhatLiesBeneath()
+{
+    QFETCH(QByteArray, change);
+    TestWindow test(kCoveredContainer);
+    QWidget* over = test.find("over");
+    QVERIFY(!VTLQTest::screenGrab(over).isNull());
+    QVERIFY(over->testAttribute(Qt::WA_OpaquePaintEvent));
+    auto* impl = static_cast<VTLQContainerImpl*>(controlOf(over)->impl());
+    const QColor halfGreen(0, 255, 0, 128);
+    if (change == "assigned") {
+        impl->normalStyle.fillColour = halfGreen;
+        over->update();
+    } else {
+        impl->disabledStyle.fillColour = halfGreen;
+        over->setEnabled(false);
+    }
+    const QImage shown = VTLQTest::screenGrab(test.find("under"));
+    QVERIFY(!over->testAttribute(Qt::WA_OpaquePaintEvent));
+    // Half green over red, not over the blue the container painted before.
+    QVERIFY2(VTLQTest::containsColour(shown, QColor(127, 128, 0), QRect(40, 20, 1, 1), 2),
+             qPrintable(shown.pixelColor(40, 20).name()));
 }
 
 QTEST_MAIN(TestContainer)

@@ -5,6 +5,7 @@
 
 #include "VTLQResourceManager.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,32 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The image plug-ins the process has loaded, by their file names.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/imageformats/"))
+            plugins << QFileInfo(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))).fileName();
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
+QByteArray encoded(const char* format)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 bool isOnSquareOutline(int x, int y)
 {
     const bool inSpan = x >= 1 && x <= 15 && y >= 1 && y <= 15;
@@ -50,6 +77,13 @@ class TestImages : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    // First: it needs a process that has decoded nothing yet.
+    void pngIsDecodedWithoutImagePlugins();
+    void formatsByTheirBytes_data();
+    void formatsByTheirBytes();
+    void opaqueImagesAreKeptWithoutAlpha_data();
+    void opaqueImagesAreKeptWithoutAlpha();
 
     void cacheKeyIsTheRequestedName();
     void builtInImagesWinOverThePackage();
@@ -103,6 +137,78 @@ std::unique_ptr<VTLQResourceManager> TestImages::managerWith(const QVector<VTLQT
         manager->loadPackage(path);
     }
     return manager;
+}
+
+// A PNG is told by its first bytes: the reader is not left to ask every image plug-in (and
+// load each, with the library behind it) whether it reads a PNG.
+void TestImages::pngIsDecodedWithoutImagePlugins()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("needs /proc/self/maps to see what the process loaded");
+    const QStringList before = loadedImagePlugins();
+    QVERIFY2(before.isEmpty(), qPrintable(before.join(' ')));
+    // 2x2 red, written by hand: Qt's own PNG writer asks every plug-in too.
+    const QByteArray red = QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a7300"
+                                               "00001049444154789c63f8cfc000440c100a001fee03fd8b5f14d40000000049454e"
+                                               "44ae426082");
+    auto manager = managerWith({{"red.png", red}});
+    QVERIFY(manager);
+    QCOMPARE(outcome(manager->image("red.png")), QStringLiteral("#ffff0000"));
+    QCOMPARE(loadedImagePlugins(), QStringList());
+}
+
+// Formats told by their bytes and formats left to the reader decode alike, whatever the name.
+void TestImages::formatsByTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // 1x1 red, as an editor writes it (Qt reads GIF but does not write it).
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ff0000000000"
+                                               "2c00000000010001000002024401003b");
+    QTest::newRow("png") << VTLQTest::pngBytes(QSize(2, 2), Qt::red);
+    QTest::newRow("jpeg") << encoded("jpg");
+    QTest::newRow("gif") << gif;
+    QTest::newRow("bmp, left to the reader") << encoded("bmp");
+    QTest::newRow("ico, left to the reader") << encoded("ico");
+}
+
+void TestImages::formatsByTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.isEmpty());
+    auto manager = managerWith({{"image.dat", bytes}});
+    QVERIFY(manager);
+    const QImage* image = manager->image("image.dat");
+    QVERIFY(image && !image->isNull());
+    const QColor pixel = image->pixelColor(0, 0);
+    QVERIFY2(pixel.red() > 240 && pixel.green() < 16 && pixel.blue() < 16, qPrintable(pixel.name()));
+}
+
+void TestImages::opaqueImagesAreKeptWithoutAlpha_data()
+{
+    QTest::addColumn<int>("alphaOfOnePixel");
+    QTest::addColumn<QImage::Format>("kept");
+
+    QTest::newRow("every pixel opaque") << 255 << QImage::Format_RGB32;
+    QTest::newRow("one pixel translucent") << 254 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("one pixel transparent") << 0 << QImage::Format_ARGB32_Premultiplied;
+}
+
+// An image with an alpha channel that it does not use is painted by copying, not blending:
+// it is kept without alpha, with the same pixels.
+void TestImages::opaqueImagesAreKeptWithoutAlpha()
+{
+    QFETCH(int, alphaOfOnePixel);
+    QFETCH(QImage::Format, kept);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 120, 250));
+    image.setPixelColor(2, 1, QColor(200, 100, 0, alphaOfOnePixel));
+    auto manager = managerWith({{"picture.png", VTLQTest::pngBytes(image)}});
+    QVERIFY(manager);
+    const QImage* cached = manager->image("picture.png");
+    QVERIFY(cached);
+    QCOMPARE(cached->format(), kept);
+    QCOMPARE(cached->convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestImages::cacheKeyIsTheRequestedName()

@@ -213,6 +213,10 @@ private slots:
 
     void ninePatch_data();
     void ninePatch();
+    void coversOpaquely_data();
+    void coversOpaquely();
+    void picturesBlendOnlyWhatTheyPaint_data();
+    void picturesBlendOnlyWhatTheyPaint();
     void extremeBorderSizes_data();
     void extremeBorderSizes();
     void extremeNinePatchMargins_data();
@@ -400,6 +404,111 @@ void TestPainting::nothingIsPaintedWhenDrawIsOff()
     style.draw = false;
     const QImage image = canvas(QSize(8, 8), kBackground, [&](QPainter& p) { drawImageStyle(&p, style, 0, 0, 8, 8); });
     QVERIFY(inkBox(image, kBackground).isNull());
+}
+
+Q_DECLARE_METATYPE(VTLQImageStyle)
+
+void TestPainting::coversOpaquely_data()
+{
+    QTest::addColumn<VTLQImageStyle>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("covers");
+
+    const auto fill = [](const QColor& colour) {
+        VTLQImageStyle style;
+        style.fillColour = colour;
+        return style;
+    };
+    VTLQImageStyle rounded = fill(Qt::blue);
+    rounded.round = 4;
+    VTLQImageStyle fading = fill(Qt::blue);
+    fading.gradient = true;
+    fading.gradientEndColour = QColor(0, 0, 255, 200);
+    VTLQImageStyle bordered = fill(Qt::blue);
+    bordered.borderSize = 2;
+    bordered.borderColour = QColor(255, 0, 0, 100);
+    VTLQImageStyle hidden = fill(Qt::blue);
+    hidden.draw = false;
+    const QSize size(40, 30);
+
+    QTest::newRow("opaque fill") << fill(Qt::blue) << size << true;
+    QTest::newRow("translucent border over an opaque fill") << bordered << size << true;
+    QTest::newRow("translucent fill") << fill(QColor(0, 0, 255, 254)) << size << false;
+    QTest::newRow("rounded corners") << rounded << size << false;
+    QTest::newRow("gradient to a translucent end") << fading << size << false;
+    QTest::newRow("not drawn") << hidden << size << false;
+    QTest::newRow("no size") << fill(Qt::blue) << QSize(0, 30) << false;
+    QTest::newRow("opaque nine-patch") << ninePatchStyle("nine.png", {kL, kR, kT, kB}, false) << size << true;
+    QTest::newRow("opaque nine-patch, tiled") << ninePatchStyle("nine.png", {kL, kR, kT, kB}, true) << size << true;
+    QTest::newRow("translucent nine-patch") << ninePatchStyle("glass.png", {kL, kR, kT, kB}, false) << size << false;
+    QTest::newRow("margins wider than the control")
+        << ninePatchStyle("nine.png", {kL, kR, kT, kB}, false) << QSize(kL + kR - 1, 30) << false;
+    QTest::newRow("margins leave the image no centre")
+        << ninePatchStyle("nine.png", {kSide / 2, kSide / 2, kT, kB}, false) << size << false;
+    QTest::newRow("missing image") << ninePatchStyle("none.png", {kL, kR, kT, kB}, false) << size << false;
+}
+
+// A style said to cover leaves no pixel of the rectangle translucent when painted over nothing.
+void TestPainting::coversOpaquely()
+{
+    QFETCH(VTLQImageStyle, style);
+    QFETCH(QSize, size);
+    QFETCH(bool, covers);
+    QCOMPARE(VTLQtLib::coversOpaquely(style, size, 1), covers);
+    if (!covers)
+        return;
+    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    drawImageStyle(&painter, style, QRect(QPoint(), size));
+    painter.end();
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            QVERIFY2(qAlpha(painted.pixel(x, y)) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+}
+
+void TestPainting::picturesBlendOnlyWhatTheyPaint_data()
+{
+    QTest::addColumn<QVector<QPoint>>("painted"); // pixels painted half-transparent green
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("area");
+
+    QTest::newRow("nothing painted") << QVector<QPoint>{} << false << 1.0 << QRect();
+    QTest::newRow("one pixel") << QVector<QPoint>{{3, 2}} << false << 1.0 << QRect(3, 2, 1, 1);
+    QTest::newRow("corners apart") << QVector<QPoint>{{1, 7}, {8, 1}} << false << 1.0 << QRect(1, 1, 8, 7);
+    QTest::newRow("first and last row") << QVector<QPoint>{{0, 0}, {9, 9}} << false << 1.0 << QRect(0, 0, 10, 10);
+    QTest::newRow("opaque picture") << QVector<QPoint>{} << true << 1.0 << QRect(0, 0, 10, 10);
+    QTest::newRow("twice the pixels") << QVector<QPoint>{{5, 3}, {6, 8}} << false << 2.0 << QRect(5, 3, 2, 6);
+}
+
+// A picture drawn through what it knows it painted shows what drawing all of it shows.
+void TestPainting::picturesBlendOnlyWhatTheyPaint()
+{
+    QFETCH(QVector<QPoint>, painted);
+    QFETCH(bool, opaque);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, area);
+    QImage pixels(10, 10, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(opaque ? QColor(Qt::blue) : QColor(Qt::transparent));
+    for (const QPoint& pixel : painted)
+        pixels.setPixelColor(pixel, QColor(0, 255, 0, 128));
+    QPixmap pixmap = QPixmap::fromImage(pixels);
+    pixmap.setDevicePixelRatio(ratio);
+    const VTLQPicture picture(pixmap);
+    QCOMPARE(picture.paintedArea(), area);
+
+    const auto drawn = [&](const std::function<void(QPainter*)>& draw) {
+        QImage canvas(20, 20, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::red);
+        QPainter painter(&canvas);
+        draw(&painter);
+        return canvas;
+    };
+    const QPointF at(3, 4);
+    QCOMPARE(drawn([&](QPainter* painter) { picture.draw(painter, at); }),
+             drawn([&](QPainter* painter) { painter->drawPixmap(at, pixmap); }));
 }
 
 void TestPainting::ninePatch_data()
