@@ -84,13 +84,14 @@ build_qt6() {
   cmake --build "$QT6_BUILD_DIR" -j"$(nproc)"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process.
+# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID holds its process. Arguments go
+# to Xvfb.
 start_xvfb() {
   local display=99
   while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
     display=$((display + 1))
   done
-  Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp "$@" >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":${display}"
   for _ in $(seq 50); do

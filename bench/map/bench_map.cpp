@@ -111,7 +111,8 @@ void buildPeer(const QRect& normal)
 // The least the dashboard's look costs as Qt widgets paint it, layer over layer: what each of
 // its widgets paints itself (skin, text, chart, map; children apart), taken as an image
 // beforehand and blitted in painting order by one plain widget. Opaque layers are blitted
-// without alpha, as the library's caches keep them.
+// without alpha, as the library's caches keep them, and what an opaque layer covers is not
+// blitted beneath it, as Qt paints nothing under a widget that paints all of itself.
 class LayersWindow : public QWidget {
 public:
     explicit LayersWindow(QWidget* dashboard)
@@ -119,6 +120,7 @@ public:
         setWindowFlags(Qt::FramelessWindowHint);
         setAttribute(Qt::WA_OpaquePaintEvent);
         addLayers(dashboard, dashboard);
+        leaveOutWhatOpaqueLayersCover();
         setGeometry(dashboard->geometry());
     }
 
@@ -126,11 +128,35 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        for (const auto& layer : m_layers)
-            painter.drawImage(layer.first, layer.second);
+        for (const Layer& layer : m_layers) {
+            painter.setClipRegion(layer.shown, layer.clipped ? Qt::ReplaceClip : Qt::NoClip);
+            painter.drawImage(layer.place, layer.image);
+        }
     }
 
 private:
+    struct Layer {
+        QPoint place;
+        QImage image;
+        QRegion shown; // what no later opaque layer covers
+        bool clipped = false;
+    };
+
+    void leaveOutWhatOpaqueLayersCover()
+    {
+        QRegion covered;
+        for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+            const QRect area(layer->place, layer->image.size());
+            layer->shown = QRegion(area) - covered;
+            layer->clipped = layer->shown != QRegion(area);
+            if (!layer->image.hasAlphaChannel())
+                covered += area;
+        }
+        m_layers.erase(
+            std::remove_if(m_layers.begin(), m_layers.end(), [](const Layer& layer) { return layer.shown.isEmpty(); }),
+            m_layers.end());
+    }
+
     void addLayers(QWidget* widget, QWidget* window)
     {
         if (!widget->isVisible())
@@ -140,7 +166,7 @@ private:
         widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         const QRect painted = paintedArea(image);
         if (!painted.isEmpty())
-            m_layers.emplace_back(widget->mapTo(window, painted.topLeft()), withoutAlphaIfOpaque(image.copy(painted)));
+            m_layers.push_back({widget->mapTo(window, painted.topLeft()), withoutAlphaIfOpaque(image.copy(painted))});
         for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             addLayers(child, window);
     }
@@ -173,7 +199,7 @@ private:
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
-    std::vector<std::pair<QPoint, QImage>> m_layers;
+    std::vector<Layer> m_layers;
 };
 
 void buildLayers(QWidget* dashboardWindow)
