@@ -31,7 +31,7 @@ bool VTLQGroupBoxImpl::readElement(const Json::Value& element)
     const bool loaded = loadProperties(element);
     applyStyleSlots(element, styleSlots());
     // Without a title no other attribute is read.
-    const Json::Value* attr = jsonMember(element, "attr");
+    const Json::Value* attr = VTLQControlBase::elementMember(element, VTLQControlBase::AttrMember);
     const Json::Value* title = attr ? jsonMember(*attr, "text") : nullptr;
     if (title && title->isString())
         applyAttributes(element, attributes());

@@ -1,6 +1,7 @@
 #include "VTLQScrollBarPair.h"
 
 #include "VTLQAttributes.h"
+#include "VTLQControlBase.h"
 #include "VTLQJson.h"
 #include "VTLQScrollBar.h"
 #include "VTLQStyleSlots.h"
@@ -56,7 +57,7 @@ void VTLQScrollBarPair::setTransparentBackground(QAbstractScrollArea* host)
 
 void VTLQScrollBarPair::readSubObjects(const Json::Value& element, const VTLQScrollBarHostRule& rule)
 {
-    for (const Json::Value& child : jsonArray(element, "child")) {
+    for (const Json::Value& child : jsonArray(VTLQControlBase::elementMember(element, VTLQControlBase::ChildMember))) {
         if (isSubObject(child))
             readSubObject(child, rule);
     }

@@ -30,24 +30,34 @@ bool jsonHas(const Json::Value& object, const char* key)
     return jsonMember(object, key) != nullptr;
 }
 
+// One look at the value's type: every element has a handful of numbers.
 bool jsonToInt(const Json::Value& value, int& out)
 {
-    if (value.isBool()) {
-        out = value.asBool() ? 1 : 0;
+    switch (value.type()) {
+    case Json::booleanValue: out = value.asBool() ? 1 : 0; return true;
+    case Json::intValue: {
+        const Json::LargestInt number = value.asLargestInt();
+        if (number < INT_MIN || number > INT_MAX)
+            return false;
+        out = int(number);
         return true;
     }
-    if (value.isInt()) {
-        out = value.asInt();
+    case Json::uintValue: {
+        const Json::LargestUInt number = value.asLargestUInt();
+        if (number > Json::LargestUInt(INT_MAX))
+            return false;
+        out = int(number);
         return true;
     }
-    if (value.isDouble()) {
-        const double d = value.asDouble();
-        if (std::isfinite(d) && d >= INT_MIN && d <= INT_MAX) {
-            out = static_cast<int>(d);
-            return true;
-        }
+    case Json::realValue: {
+        const double number = value.asDouble();
+        if (!std::isfinite(number) || number < INT_MIN || number > INT_MAX)
+            return false;
+        out = static_cast<int>(number); // toward zero
+        return true;
     }
-    return false;
+    default: return false;
+    }
 }
 
 bool jsonToBool(const Json::Value& value, bool& out)
@@ -134,7 +144,11 @@ bool jsonReadText(const Json::Value& object, const char* key, QString& out)
 
 const Json::Value& jsonArray(const Json::Value& object, const char* key)
 {
-    const Json::Value* member = jsonMember(object, key);
+    return jsonArray(jsonMember(object, key));
+}
+
+const Json::Value& jsonArray(const Json::Value* member)
+{
     return member && member->isArray() ? *member : emptyArray();
 }
 

@@ -41,6 +41,8 @@ VTLQTLIB_EXPORT bool jsonToText(const Json::Value& value, QString& out);
 
 // The member when it is an array, else an empty array.
 VTLQTLIB_EXPORT const Json::Value& jsonArray(const Json::Value& object, const char* key);
+// A member found already (or null) when it is an array, else an empty array.
+VTLQTLIB_EXPORT const Json::Value& jsonArray(const Json::Value* member);
 
 // Parses JSON text with comments allowed. Never throws; on failure `error` holds the
 // parser's message (with its line) and the result is false.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string_view>
 
 namespace VTLQtLib {
@@ -108,41 +109,44 @@ void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::
         object, table.size(), [&keys](std::size_t i) { return keys[i]; }, found);
 }
 
+namespace {
+
+// The byte a name is filed under; an empty name under 0, as no key begins with it.
+std::size_t firstByte(std::string_view name)
+{
+    return name.empty() ? 0 : std::size_t(static_cast<unsigned char>(name.front()));
+}
+
+} // namespace
+
 VTLQKeyIndex::VTLQKeyIndex(const VTLQKeyTable& table)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t i = 0; i < table.size(); ++i)
         m_keys.push_back(table[i].key);
-        m_sorted.push_back({m_keys.back(), i});
-    }
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    for (std::size_t row = 0; row < m_keys.size(); ++row)
+        ++m_start[firstByte(m_keys[row]) + 1];
+    std::partial_sum(m_start.begin(), m_start.end(), m_start.begin());
+    m_rows.resize(m_keys.size());
+    std::array<std::size_t, 257> next = m_start;
+    for (std::size_t row = 0; row < m_keys.size(); ++row)
+        m_rows[next[firstByte(m_keys[row])]++] = row;
 }
 
 void VTLQKeyIndex::find(const Json::Value& object, const Json::Value** found) const
 {
-    const std::size_t rows = m_keys.size();
-    std::fill(found, found + rows, nullptr);
+    std::fill(found, found + m_keys.size(), nullptr);
     if (!object.isObject())
         return;
-    auto key = m_sorted.begin();
-    std::string_view previous;
-    const auto first = object.begin();
     const auto last = object.end();
-    for (auto member = first; member != last; ++member) {
+    for (auto member = object.begin(); member != last; ++member) {
         const char* end = nullptr;
         const char* begin = member.memberName(&end);
         const std::string_view name(begin, std::size_t(end - begin));
-        // Members come in byte order; should a JSON library ever order them otherwise, every
-        // member is compared with every row.
-        if (member != first && !(previous < name)) {
-            jsonFindMembers(
-                object, rows, [this](std::size_t i) { return m_keys[i]; }, found);
-            return;
+        const std::size_t byte = firstByte(name);
+        for (std::size_t i = m_start[byte]; i < m_start[byte + 1]; ++i) {
+            if (m_keys[m_rows[i]] == name)
+                found[m_rows[i]] = &*member;
         }
-        previous = name;
-        while (key != m_sorted.end() && key->key < name)
-            ++key;
-        for (auto same = key; same != m_sorted.end() && same->key == name; ++same)
-            found[same->row] = &*member;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <climits>
 #include <new>
 #include <string_view>
@@ -198,8 +199,8 @@ VTLQTLIB_EXPORT void applyKeys(const Json::Value& object, const VTLQKeyTable& ta
 // The members of `object` named by the rows of `table` into found[0 .. table.size() - 1], null
 // where there is none (or no object): one pass over the members.
 VTLQTLIB_EXPORT void findKeys(const Json::Value& object, const VTLQKeyTable& table, const Json::Value** found);
-// The rows of a table that outlives it, sorted as a JSON object keeps its members: finding
-// them is one walk over both in step, not a comparison of every member with every row.
+// The rows of a table that outlives it, filed by the first byte of their key: each member of an
+// object is compared only with the rows that begin as it does, usually one or none.
 class VTLQTLIB_EXPORT VTLQKeyIndex {
 public:
     explicit VTLQKeyIndex(const VTLQKeyTable& table);
@@ -208,12 +209,10 @@ public:
     std::size_t size() const { return m_keys.size(); }
 
 private:
-    struct Row {
-        std::string_view key;
-        std::size_t row;
-    };
     std::vector<std::string_view> m_keys; // in the table's order
-    std::vector<Row> m_sorted;
+    // The rows whose key begins with byte b are m_rows[m_start[b]] .. m_rows[m_start[b + 1] - 1].
+    std::array<std::size_t, 257> m_start{};
+    std::vector<std::size_t> m_rows;
 };
 // A member found by findKeys, for rows that the table's owner reads: false when it is missing
 // (null) or not of the target's kind, leaving `out` as it was.

@@ -179,7 +179,65 @@ const VTLQKeyIndex& layoutIndex()
     return index;
 }
 
+thread_local VTLQElementReading* t_innermostReading = nullptr;
+
+// The members of `element`, from the reading of it where one lives.
+Members<ElementKeys> elementMembers(const Json::Value& element)
+{
+    if (const VTLQElementReading* reading = VTLQElementReading::of(element))
+        return reading->members();
+    return findMembers<ElementKeys>(element, elementIndex());
+}
+
 } // namespace
+
+VTLQElementReading::VTLQElementReading(const Json::Value& element)
+    : m_element(element), m_members(elementMembers(element)), m_outer(t_innermostReading)
+{
+    t_innermostReading = this;
+}
+
+VTLQElementReading::VTLQElementReading(Json::Value& element, Dropped) : VTLQElementReading(element)
+{
+    const Json::Value* attr = m_members[AttrKey];
+    if (attr && attr->isObject())
+        m_droppedAttr = const_cast<Json::Value*>(attr); // a member of the element, which is not const
+}
+
+VTLQElementReading::~VTLQElementReading()
+{
+    t_innermostReading = m_outer;
+    if (m_attrKeeper)
+        *m_attrKeeper = std::make_unique<Json::Value>(std::move(*m_droppedAttr));
+}
+
+bool VTLQElementReading::handOverAttr(const Json::Value& element, std::unique_ptr<Json::Value>* keeper)
+{
+    for (VTLQElementReading* reading = t_innermostReading; reading; reading = reading->m_outer) {
+        if (&reading->m_element == &element && reading->m_droppedAttr) {
+            reading->m_attrKeeper = keeper;
+            return true;
+        }
+    }
+    return false;
+}
+
+const VTLQElementReading* VTLQElementReading::of(const Json::Value& element)
+{
+    for (const VTLQElementReading* reading = t_innermostReading; reading; reading = reading->m_outer) {
+        if (&reading->m_element == &element)
+            return reading;
+    }
+    return nullptr;
+}
+
+const Json::Value* VTLQControlBase::elementMember(const Json::Value& element, ReadMember member)
+{
+    static constexpr ElementKey kRows[] = {ElementTypeKey, AttrKey, StyleKey, ChildKey}; // by ReadMember
+    if (const VTLQElementReading* reading = VTLQElementReading::of(element))
+        return reading->members()[kRows[member]];
+    return jsonMember(element, elementKeys()[kRows[member]].key);
+}
 
 IVTLQControlBase* controlOf(QObject* object)
 {
@@ -195,7 +253,7 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 {
     if (element.isNull())
         return;
-    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementIndex());
+    const Members<ElementKeys> members = elementMembers(element);
     const Json::Value* layout = members[LayoutKey];
     static const Json::Value noLayout;
     const Members<LayoutKeys> layoutMembers = findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutIndex());
@@ -226,7 +284,7 @@ void VTLQControlBase::readCommonAttributes(const Json::Value& element)
 void VTLQControlBase::readLayout(const Json::Value& element)
 {
     static const Json::Value noLayout;
-    const Members<ElementKeys> members = findMembers<ElementKeys>(element, elementIndex());
+    const Members<ElementKeys> members = elementMembers(element);
     const Json::Value* layout = members[LayoutKey];
     readLayout(members, findMembers<LayoutKeys>(layout ? *layout : noLayout, layoutIndex()));
 }

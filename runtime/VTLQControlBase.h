@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <array>
+#include <memory>
 
 namespace Json {
 class Value;
@@ -51,6 +52,14 @@ public:
     static const VTLQKeyTable& elementKeys();
     static const VTLQKeyTable& layoutKeys();
 
+    // Members of an element, in the order of elementKeys().
+    using ElementMembers = std::array<const Json::Value*, 13>;
+    // Members of an element that the loader and the Impls read by name.
+    enum ReadMember { TypeMember, AttrMember, StyleMember, ChildMember };
+    // The member of `element`, or null: taken from a VTLQElementReading of the element where
+    // one lives, else looked for now.
+    static const Json::Value* elementMember(const Json::Value& element, ReadMember member);
+
     // "name", "tooltip", "visibility", "enable" and "layout" (or "x", "y", "w", "h").
     virtual void readCommonAttributes(const Json::Value& element);
     void readLayout(const Json::Value& element);
@@ -69,12 +78,41 @@ public:
     VTLQChildLayoutRecord childLayoutRecord;
 
 private:
-    // Members of an element and of its "layout", in the order of their key tables.
-    using ElementMembers = std::array<const Json::Value*, 13>;
+    // Members of an element's "layout", in the order of its key table.
     using LayoutMembers = std::array<const Json::Value*, 9>;
     void readLayout(const ElementMembers& element, const LayoutMembers& layout);
     void readAnchorLayout(const ElementMembers& element, const LayoutMembers& layout);
     void applyAnchorLayout(int parentWidth, int parentHeight);
+};
+
+// While one lives, the members of `element` are found in one walk over them, and every read of
+// the element's keys by the loader, the control and its Impl takes them from it instead of
+// looking each one up by name. Readings nest: a control may read elements while it is read.
+class VTLQTLIB_EXPORT VTLQElementReading {
+public:
+    explicit VTLQElementReading(const Json::Value& element);
+    // A reading of an element that its owner drops once it is read: a control keeps its "attr"
+    // by taking it over when the reading ends, not by copying it (see handOverAttr).
+    enum Dropped { DroppedAfterReading };
+    VTLQElementReading(Json::Value& element, Dropped);
+    ~VTLQElementReading();
+    VTLQElementReading(const VTLQElementReading&) = delete;
+    VTLQElementReading& operator=(const VTLQElementReading&) = delete;
+
+    // The members named by the rows of VTLQControlBase::elementKeys().
+    const VTLQControlBase::ElementMembers& members() const { return m_members; }
+    // The innermost living reading of `element`, or null.
+    static const VTLQElementReading* of(const Json::Value& element);
+    // Where a reading of `element` lives whose owner drops it: its "attr" object is moved into
+    // `*keeper` when that reading ends, and true. Else false: the caller copies it.
+    static bool handOverAttr(const Json::Value& element, std::unique_ptr<Json::Value>* keeper);
+
+private:
+    const Json::Value& m_element;
+    VTLQControlBase::ElementMembers m_members;
+    VTLQElementReading* m_outer;
+    Json::Value* m_droppedAttr = nullptr; // the "attr" object of a dropped element
+    std::unique_ptr<Json::Value>* m_attrKeeper = nullptr;
 };
 
 // Calls applyLayout on every direct child of `widget` that is a control.

@@ -1,5 +1,6 @@
 #include "VTLQControlBaseImpl.h"
 
+#include "VTLQControlBase.h"
 #include "VTLQJson.h"
 #include "VTLQPainting.h"
 #include "VTLQResourceManager.h"
@@ -230,16 +231,18 @@ void VTLQControlBaseImpl::nameForAssistiveTechnology()
         widget->setAccessibleName(name);
 }
 
-// Nothing in the library reads the properties: a copy of "attr" is cheaper than classifying it.
+// Nothing in the library reads the properties: keeping "attr" is cheaper than classifying it.
+// The loader drops its elements once built, and hands "attr" over instead of a copy.
 bool VTLQControlBaseImpl::loadProperties(const Json::Value& element)
 {
     if (element.isNull())
         return false;
-    const Json::Value* attr = jsonMember(element, "attr");
+    const Json::Value* attr = VTLQControlBase::elementMember(element, VTLQControlBase::AttrMember);
     if (!attr || !attr->isObject())
         return true;
     classifyRecordedAttributes();
-    m_recordedAttributes = std::make_unique<Json::Value>(*attr);
+    if (!VTLQElementReading::handOverAttr(element, &m_recordedAttributes))
+        m_recordedAttributes = std::make_unique<Json::Value>(*attr);
     return true;
 }
 

@@ -36,6 +36,7 @@ bool VTLQControl<QtBase, Impl>::loadElement(const Json::Value& element)
 {
     if (!m_impl)
         return false;
+    const VTLQElementReading reading(element);
     m_base.readCommonAttributes(element);
     const bool loaded = m_impl->readElement(element);
     m_impl->nameForAssistiveTechnology();

@@ -16,6 +16,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <type_traits>
 
 namespace VTLQtLib {
 
@@ -76,27 +77,88 @@ void applyRootKeys(const Json::Value& root, VTLQWindow* window)
     applyWindowExtent(members[CaptionHeightKey], window, &VTLQWindow::setCaptionHeight);
 }
 
-VTLQCreatedControl buildElementAt(const Json::Value& element, QWidget* parent, int depth, BuildBudget& budget)
+// A reading of an element the caller keeps, or of one the loader drops once it is built.
+struct KeptReading : VTLQElementReading {
+    explicit KeptReading(const Json::Value& element) : VTLQElementReading(element) {}
+};
+struct DroppedReading : VTLQElementReading {
+    explicit DroppedReading(Json::Value& element) : VTLQElementReading(element, DroppedAfterReading) {}
+};
+template <class Element>
+using ReadingOf = std::conditional_t<std::is_const_v<Element>, KeptReading, DroppedReading>;
+
+// An array found in `owner` (or null), as const as the owner is.
+template <class Owner>
+Owner* arrayIn(Owner&, const Json::Value* member)
+{
+    return member && member->isArray() ? const_cast<Owner*>(member) : nullptr;
+}
+
+// The control of one element, its "child" elements built inside it; `Element` is const
+// where the caller keeps the description.
+template <class Element>
+VTLQCreatedControl buildElementAt(Element& element, QWidget* parent, int depth, BuildBudget& budget)
 {
     if (!element.isObject() || depth >= kMaxElementDepth || budget.elements >= kMaxElementsPerDescription)
         return {};
-    std::string_view type;
-    if (!jsonReadStringView(element, "type", type) || type == "qtscrollbar")
-        return {};
-    const VTLQCreatedControl created = VTLQControlRegistry::instance().create(type, element, parent);
-    if (!created.widget)
-        return {};
+    VTLQCreatedControl created;
+    Element* children = nullptr;
+    {
+        const ReadingOf<Element> reading(element);
+        const Json::Value* typeMember = VTLQControlBase::elementMember(element, VTLQControlBase::TypeMember);
+        std::string_view type;
+        if (!typeMember || !jsonToStringView(*typeMember, type) || type == "qtscrollbar")
+            return {};
+        created = VTLQControlRegistry::instance().create(type, element, parent);
+        if (!created.widget)
+            return {};
+        children = arrayIn(element, VTLQControlBase::elementMember(element, VTLQControlBase::ChildMember));
+    }
     ++budget.elements;
-    const Json::Value& children = jsonArray(element, "child");
-    const Json::ArrayIndex childCount = std::min<Json::ArrayIndex>(children.size(), kMaxChildrenPerParent);
+    const Json::ArrayIndex childCount =
+        children ? std::min<Json::ArrayIndex>(children->size(), kMaxChildrenPerParent) : 0;
     for (Json::ArrayIndex i = 0; i < childCount; ++i)
-        buildElementAt(children[i], created.widget, depth + 1, budget);
+        buildElementAt((*children)[i], created.widget, depth + 1, budget);
     if (created.control)
         created.control->childrenLoaded();
     return created;
 }
 
-QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window);
+template <class Root>
+QWidget* buildTopLevelElements(Root& root, QWidget* window)
+{
+    Root* elements = arrayIn(root, jsonMember(root, "elements"));
+    if (!window || !elements || elements->empty())
+        return nullptr;
+    BuildBudget budget;
+    QWidget* last = nullptr;
+    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements->size(), kMaxChildrenPerParent);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const VTLQCreatedControl created = buildElementAt((*elements)[i], window, 0, budget);
+        if (created.control)
+            created.control->controlBase()->applyLayout();
+        last = created.control ? created.widget : nullptr;
+    }
+    // Every top-level element is in place: a frameless window's first show need not place
+    // them again.
+    if (auto* frameless = qobject_cast<VTLQWindow*>(window))
+        frameless->impl()->childLayoutRecord.recordLaidOut(window);
+    return last;
+}
+
+template <class Root>
+QWidget* buildAllElements(Root& root, QWidget* window)
+{
+    bool utf8 = false;
+    jsonReadBool(root, "utf8", utf8); // the captions' encoding, for every element built below
+    const VTLQUtf8Captions captions(utf8);
+    // Every read below is type-checked; this only guards against a control reader that is not.
+    try {
+        return buildTopLevelElements(root, window);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -172,44 +234,14 @@ QWidget* loadWindowDescription(QWidget* window, const QString& fileName)
         return nullptr;
     if (auto* frameless = qobject_cast<VTLQWindow*>(window))
         applyRootKeys(root, frameless);
-    return buildElements(root, window);
+    // The parsed description is dropped once built: controls take what they keep from it.
+    return buildAllElements(root, window);
 }
 
 QWidget* buildElements(const Json::Value& root, QWidget* window)
 {
-    bool utf8 = false;
-    jsonReadBool(root, "utf8", utf8); // the captions' encoding, for every element built below
-    const VTLQUtf8Captions captions(utf8);
-    // Every read below is type-checked; this only guards against a control reader that is not.
-    try {
-        return buildTopLevelElements(root, window);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return buildAllElements(root, window);
 }
-
-namespace {
-QWidget* buildTopLevelElements(const Json::Value& root, QWidget* window)
-{
-    const Json::Value& elements = jsonArray(root, "elements");
-    if (!window || elements.empty())
-        return nullptr;
-    BuildBudget budget;
-    QWidget* last = nullptr;
-    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(elements.size(), kMaxChildrenPerParent);
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const VTLQCreatedControl created = buildElementAt(elements[i], window, 0, budget);
-        if (created.control)
-            created.control->controlBase()->applyLayout();
-        last = created.control ? created.widget : nullptr;
-    }
-    // Every top-level element is in place: a frameless window's first show need not place
-    // them again.
-    if (auto* frameless = qobject_cast<VTLQWindow*>(window))
-        frameless->impl()->childLayoutRecord.recordLaidOut(window);
-    return last;
-}
-} // namespace
 
 QWidget* buildElement(const Json::Value& element, QWidget* parent)
 {

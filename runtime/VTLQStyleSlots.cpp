@@ -1,5 +1,6 @@
 #include "VTLQStyleSlots.h"
 
+#include "VTLQControlBase.h"
 #include "VTLQJson.h"
 #include "VTLQResourceManager.h"
 
@@ -68,7 +69,7 @@ bool readStyleEntry(const Json::Value& entry, QString& name, int& slot)
 
 void applyStyleSlots(const Json::Value& element, const VTLQStyleSlotTable& table)
 {
-    for (const Json::Value& entry : jsonArray(element, "style")) {
+    for (const Json::Value& entry : jsonArray(VTLQControlBase::elementMember(element, VTLQControlBase::StyleMember))) {
         QString name;
         int slot = 0;
         if (!readStyleEntry(entry, name, slot))

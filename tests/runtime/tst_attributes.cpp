@@ -115,6 +115,20 @@ void TestAttributes::readers_data()
     QTest::newRow("integer") << Reader::Integer << QByteArray(R"({"attr": {"k": -5}})") << "-5";
     QTest::newRow("integer from true") << Reader::Integer << QByteArray(R"({"attr": {"k": true}})") << "1";
     QTest::newRow("integer passes a string") << Reader::Integer << QByteArray(R"({"attr": {"k": "5"}})") << "7";
+    QTest::newRow("integer from a fraction, toward zero")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": -2.7}})") << "-2";
+    QTest::newRow("integer at the least int")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": -2147483648}})") << "-2147483648";
+    QTest::newRow("integer at the greatest int")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": 2147483647}})") << "2147483647";
+    QTest::newRow("integer passes one beyond int")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": 2147483648}})") << "7";
+    QTest::newRow("integer passes one below int")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": -2147483649}})") << "7";
+    QTest::newRow("integer passes a number beyond 64 bits")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": 18446744073709551615}})") << "7";
+    QTest::newRow("integer passes a huge fraction")
+        << Reader::Integer << QByteArray(R"({"attr": {"k": 1e300}})") << "7";
     QTest::newRow("integer missing") << Reader::Integer << QByteArray(R"({"attr": {}})") << "7";
     QTest::newRow("flag non-zero") << Reader::Flag << QByteArray(R"({"attr": {"k": 2}})") << "true";
     QTest::newRow("flag zero") << Reader::Flag << QByteArray(R"({"attr": {"k": 0}})") << "false";
@@ -227,13 +241,14 @@ void TestAttributes::indexFindsEveryRowsMember_data()
     QTest::newRow("members the table does not list")
         << geometry << QByteArray(R"({"a": 9, "hx": 9, "wTyp": 9, "x": 5, "zz": 9})") << "- - - - 5";
     QTest::newRow("a key listed twice") << QStringList({"b", "a", "b"}) << QByteArray(R"({"a": 1, "b": 2})") << "2 1 2";
-    QTest::newRow("bytes above 127 sort last")
+    QTest::newRow("keys that begin with bytes above 127")
         << QStringList({"\u00fc", "z", "a"}) << QByteArray(R"({"\u00fc": 1, "z": 2, "a": 3})") << "1 2 3";
+    QTest::newRow("an empty member name") << QStringList({"a"}) << QByteArray(R"({"": 1, "a": 2})") << "2";
     QTest::newRow("no members") << geometry << QByteArray("{}") << "- - - - -";
     QTest::newRow("not an object") << geometry << QByteArray("[1, 2]") << "- - - - -";
 }
 
-// The index walks the rows in byte order beside the members: every row finds its member as
+// The index files the rows by the first byte of their keys: every row finds its member as
 // the plain scan does, whatever the rows' order and lengths.
 void TestAttributes::indexFindsEveryRowsMember()
 {

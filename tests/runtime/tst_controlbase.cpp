@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace VTLQtLib;
 
 Q_DECLARE_METATYPE(VTLQPropertyValue::Kind)
@@ -58,6 +60,7 @@ private slots:
     void unclassifiedPropertiesDoNotDisturbOthers();
     void nullElementIsNotLoaded();
     void laterAttributesReplaceEarlierOnes();
+    void readingsAnswerForTheirElementWhileTheyLive();
 };
 
 void TestControlBase::initTestCase()
@@ -407,6 +410,41 @@ void TestControlBase::laterAttributesReplaceEarlierOnes()
         QCOMPARE(recordedProperty(widget, "b")->value, QVariant(true));
         QCOMPARE(recordedProperty(widget, "c")->value, QVariant(2.5));
     }
+}
+
+// The members found by a reading stand for its element only, and only while it lives: an
+// element made later where a read one lay is looked at afresh.
+void TestControlBase::readingsAnswerForTheirElementWhileTheyLive()
+{
+    const auto attrNumber = [](const Json::Value& element) {
+        const Json::Value* attr = VTLQControlBase::elementMember(element, VTLQControlBase::AttrMember);
+        return attr ? attr->get("n", -1).asInt() : 0;
+    };
+    const Json::Value outer = VTLQTest::jsonFromText(R"({"attr": {"n": 1}, "child": [{"attr": {"n": 2}}]})");
+    const Json::Value& inner = outer["child"][0];
+    {
+        const VTLQElementReading outerReading(outer);
+        {
+            const VTLQElementReading innerReading(inner);
+            QCOMPARE(VTLQElementReading::of(outer), &outerReading);
+            QCOMPARE(VTLQElementReading::of(inner), &innerReading);
+            QCOMPARE(attrNumber(outer), 1);
+            QCOMPARE(attrNumber(inner), 2);
+        }
+        QVERIFY(!VTLQElementReading::of(inner));
+        QCOMPARE(attrNumber(inner), 2);
+    }
+    QVERIFY(!VTLQElementReading::of(outer));
+
+    std::optional<Json::Value> element(VTLQTest::jsonFromText(R"({"attr": {"n": 3}})"));
+    const Json::Value* place = &*element;
+    {
+        const VTLQElementReading reading(*element);
+        QCOMPARE(attrNumber(*element), 3);
+    }
+    element.emplace(VTLQTest::jsonFromText(R"({"style": []})"));
+    QCOMPARE(&*element, place);
+    QCOMPARE(attrNumber(*element), 0);
 }
 
 void TestControlBase::nullElementIsNotLoaded()

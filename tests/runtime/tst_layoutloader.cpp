@@ -195,6 +195,9 @@ private slots:
     void skipping_data();
     void skipping();
 
+    void eachControlKeepsItsOwnAttr_data();
+    void eachControlKeepsItsOwnAttr();
+
     void hostileDescriptions_data();
     void hostileDescriptions();
     void sizesAreBounded();
@@ -239,6 +242,38 @@ void TestLayoutLoader::packageWinsOverLooseFile()
     QDir::setCurrent(previous);
     QVERIFY(last);
     QCOMPARE(last->objectName(), QStringLiteral("fromPackage"));
+}
+
+// A description loaded from a file is dropped once built, and its controls take their "attr"
+// over; one the caller builds from stays whole. Either way each control reads and records its
+// own.
+void TestLayoutLoader::eachControlKeepsItsOwnAttr_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("loaded from a file") << true;
+    QTest::newRow("built from the caller's tree") << false;
+}
+
+void TestLayoutLoader::eachControlKeepsItsOwnAttr()
+{
+    QFETCH(bool, fromFile);
+    const QByteArray text = R"({"elements": [{"type": "canvas", "name": "outer", "attr": {"n": 1}, "child": [
+        {"type": "qtbutton", "name": "inner", "attr": {"n": 2, "text": "Go"}},
+        {"type": "canvas", "name": "bare"}]}]})";
+    const Json::Value tree = VTLQTest::jsonFromText(text);
+    VTLQWindow window;
+    QVERIFY(fromFile ? load(&window, text) : buildElements(tree, &window));
+    const auto recorded = [&window](const char* name) {
+        auto* widget = window.findChild<QWidget*>(QLatin1String(name));
+        const auto& properties = controlOf(widget)->impl()->properties();
+        const auto n = properties.find("n");
+        return n == properties.end() ? QVariant() : n->second.value;
+    };
+    QCOMPARE(recorded("outer"), QVariant(1));
+    QCOMPARE(recorded("inner"), QVariant(2));
+    QCOMPARE(recorded("bare"), QVariant());
+    QCOMPARE(window.findChild<QAbstractButton*>(QStringLiteral("inner"))->text(), QStringLiteral("Go"));
+    QCOMPARE(tree["elements"][0]["child"][0]["attr"]["n"].asInt(), 2);
 }
 
 // Nothing is applied to the window, nothing is built.
