@@ -48,6 +48,21 @@ VTLQTLIB_EXPORT const Json::Value& jsonArray(const Json::Value* member);
 // parser's message (with its line) and the result is false.
 VTLQTLIB_EXPORT bool parseJson(const char* begin, const char* end, Json::Value& root, std::string* error = nullptr);
 
+// Calls visit(name, member) for each member of `object` (none when it is no object), the
+// name as its bytes lie in the tree.
+template <class Visit>
+void jsonForEachMember(const Json::Value& object, Visit visit)
+{
+    if (!object.isObject())
+        return;
+    const auto last = object.end();
+    for (auto member = object.begin(); member != last; ++member) {
+        const char* end = nullptr;
+        const char* begin = member.memberName(&end);
+        visit(std::string_view(begin, std::size_t(end - begin)), *member);
+    }
+}
+
 // The members of `object` named by `keyAt(0)` .. `keyAt(count - 1)` (each a string_view)
 // into found[0 .. count - 1], null where there is none: one pass over the object's members
 // instead of one look-up by name per key.
@@ -55,20 +70,14 @@ template <class KeyAt>
 void jsonFindMembers(const Json::Value& object, std::size_t count, KeyAt keyAt, const Json::Value** found)
 {
     std::fill(found, found + count, nullptr);
-    if (!object.isObject())
-        return;
-    const auto last = object.end();
-    for (auto member = object.begin(); member != last; ++member) {
-        const char* end = nullptr;
-        const char* begin = member.memberName(&end);
-        const std::string_view name(begin, std::size_t(end - begin));
+    jsonForEachMember(object, [&](std::string_view name, const Json::Value& member) {
         for (std::size_t i = 0; i < count; ++i) {
             // Most keys differ in length or first byte: those are told apart without a memcmp.
             const std::string_view key = keyAt(i);
             if (key.size() == name.size() && (key.empty() || key[0] == name[0]) && key == name)
-                found[i] = &*member;
+                found[i] = &member;
         }
-    }
+    });
 }
 
 } // namespace VTLQtLib

@@ -135,19 +135,13 @@ VTLQKeyIndex::VTLQKeyIndex(const VTLQKeyTable& table)
 void VTLQKeyIndex::find(const Json::Value& object, const Json::Value** found) const
 {
     std::fill(found, found + m_keys.size(), nullptr);
-    if (!object.isObject())
-        return;
-    const auto last = object.end();
-    for (auto member = object.begin(); member != last; ++member) {
-        const char* end = nullptr;
-        const char* begin = member.memberName(&end);
-        const std::string_view name(begin, std::size_t(end - begin));
+    jsonForEachMember(object, [this, found](std::string_view name, const Json::Value& member) {
         const std::size_t byte = firstByte(name);
         for (std::size_t i = m_start[byte]; i < m_start[byte + 1]; ++i) {
             if (m_keys[m_rows[i]] == name)
-                found[m_rows[i]] = &*member;
+                found[m_rows[i]] = &member;
         }
-    }
+    });
 }
 
 void applyKeys(const Json::Value& object, const VTLQKeyTable& table)
