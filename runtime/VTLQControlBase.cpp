@@ -215,6 +215,9 @@ bool VTLQElementReading::handOverAttr(const Json::Value& element, std::unique_pt
 {
     for (VTLQElementReading* reading = t_innermostReading; reading; reading = reading->m_outer) {
         if (&reading->m_element == &element && reading->m_droppedAttr) {
+            // One keeper takes it over; any other control reading the same element copies it.
+            if (reading->m_attrKeeper && reading->m_attrKeeper != keeper)
+                return false;
             reading->m_attrKeeper = keeper;
             return true;
         }

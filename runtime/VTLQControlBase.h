@@ -103,8 +103,9 @@ public:
     const VTLQControlBase::ElementMembers& members() const { return m_members; }
     // The innermost living reading of `element`, or null.
     static const VTLQElementReading* of(const Json::Value& element);
-    // Where a reading of `element` lives whose owner drops it: its "attr" object is moved into
-    // `*keeper` when that reading ends, and true. Else false: the caller copies it.
+    // Where a reading of `element` lives whose owner drops it, and no other keeper took its
+    // "attr" object over: it is moved into `*keeper` when that reading ends, and true. Else
+    // false: the caller copies it.
     static bool handOverAttr(const Json::Value& element, std::unique_ptr<Json::Value>* keeper);
 
 private:

@@ -61,6 +61,7 @@ private slots:
     void nullElementIsNotLoaded();
     void laterAttributesReplaceEarlierOnes();
     void readingsAnswerForTheirElementWhileTheyLive();
+    void everyControlReadingADroppedElementKeepsItsAttr();
 };
 
 void TestControlBase::initTestCase()
@@ -445,6 +446,26 @@ void TestControlBase::readingsAnswerForTheirElementWhileTheyLive()
     element.emplace(VTLQTest::jsonFromText(R"({"style": []})"));
     QCOMPARE(&*element, place);
     QCOMPARE(attrNumber(*element), 0);
+}
+
+// The first control takes the "attr" of an element its owner drops; a second one reading the
+// same element copies it.
+void TestControlBase::everyControlReadingADroppedElementKeepsItsAttr()
+{
+    QWidget parent;
+    QWidget* first = createControl("canvas", "{}", &parent);
+    QWidget* second = createControl("canvas", "{}", &parent);
+    Json::Value element = VTLQTest::jsonFromText(R"({"attr": {"n": 4}})");
+    {
+        const VTLQElementReading reading(element, VTLQElementReading::DroppedAfterReading);
+        QVERIFY(controlOf(first)->impl()->loadProperties(element));
+        QVERIFY(controlOf(second)->impl()->loadProperties(element));
+    }
+    for (QWidget* widget : {first, second}) {
+        const VTLQPropertyValue* n = recordedProperty(widget, "n");
+        QVERIFY(n);
+        QCOMPARE(n->value, QVariant(4));
+    }
 }
 
 void TestControlBase::nullElementIsNotLoaded()
