@@ -16,7 +16,6 @@
 #include <array>
 #include <exception>
 #include <string_view>
-#include <type_traits>
 
 namespace VTLQtLib {
 
@@ -78,14 +77,14 @@ void applyRootKeys(const Json::Value& root, VTLQWindow* window)
 }
 
 // A reading of an element the caller keeps, or of one the loader drops once it is built.
-struct KeptReading : VTLQElementReading {
-    explicit KeptReading(const Json::Value& element) : VTLQElementReading(element) {}
-};
-struct DroppedReading : VTLQElementReading {
-    explicit DroppedReading(Json::Value& element) : VTLQElementReading(element, DroppedAfterReading) {}
-};
-template <class Element>
-using ReadingOf = std::conditional_t<std::is_const_v<Element>, KeptReading, DroppedReading>;
+VTLQElementReading readingOf(const Json::Value& element)
+{
+    return VTLQElementReading(element);
+}
+VTLQElementReading readingOf(Json::Value& element)
+{
+    return VTLQElementReading(element, VTLQElementReading::DroppedAfterReading);
+}
 
 // An array found in `owner` (or null), as const as the owner is.
 template <class Owner>
@@ -104,7 +103,7 @@ VTLQCreatedControl buildElementAt(Element& element, QWidget* parent, int depth, 
     VTLQCreatedControl created;
     Element* children = nullptr;
     {
-        const ReadingOf<Element> reading(element);
+        const VTLQElementReading reading = readingOf(element);
         const Json::Value* typeMember = VTLQControlBase::elementMember(element, VTLQControlBase::TypeMember);
         std::string_view type;
         if (!typeMember || !jsonToStringView(*typeMember, type) || type == "qtscrollbar")
