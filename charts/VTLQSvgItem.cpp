@@ -94,9 +94,19 @@ const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio
     painter.end();
     ++m_picturesRendered;
     m_pictures.insert(m_pictures.begin(), Picture{VTLQPicture(std::move(pixels)), scale, shift});
-    if (m_pictures.size() > kPicturesKept)
+    while (m_pictures.size() > 1 && keptBytes() > kMaxKeptBytes)
         m_pictures.pop_back();
     return m_pictures.front();
+}
+
+qint64 VTLQSvgItem::keptBytes() const
+{
+    qint64 bytes = 0;
+    for (const Picture& kept : m_pictures) {
+        const QPixmap& pixels = kept.picture.pixmap();
+        bytes += qint64(pixels.width()) * pixels.height() * pixels.depth() / 8;
+    }
+    return bytes;
 }
 
 } // namespace VTLQtLib

@@ -12,9 +12,11 @@ class QSvgRenderer;
 namespace VTLQtLib {
 
 // Draws one SVG document at its default size. The document is rendered once per device scale
-// into a picture of the whole document, which paints, pans and resizes are drawn from: the
-// pictures of the last two scales are kept, so that maximising and restoring a fitted view
-// renders nothing new. Under a transform that rotates or shears, it renders directly.
+// into a picture of the whole document, which paints, pans and resizes are drawn from. The
+// pictures of the scales painted last are kept within kMaxKeptBytes (the one painted last
+// always), so that maximising and restoring a view, fitted or zoomed, and zooming back to a
+// level seen before render nothing new. Under a transform that rotates or shears, it renders
+// directly.
 class VTLQSvgItem : public QGraphicsItem {
 public:
     // The renderer becomes a QObject child of `rendererParent`.
@@ -28,11 +30,17 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The pictures kept take at most this many bytes, unless the one painted last alone does:
+    // four scales of the dashboard's map (fitted and zoomed 2 times, in a normal and a
+    // maximised window) or one at the largest zoom with a few smaller ones.
+    static constexpr qint64 kMaxKeptBytes = 32 << 20;
+
     // How many times the document was rendered into a picture.
     int picturesRendered() const { return m_picturesRendered; }
+    int picturesKept() const { return int(m_pictures.size()); }
+    qint64 keptBytes() const;
 
 private:
-    static constexpr std::size_t kPicturesKept = 2;
     // Shifts closer than this, in device pixels, look alike.
     static constexpr double kShiftTolerance = 1.0 / 64;
 

@@ -158,6 +158,7 @@ private slots:
     void sharpAtEveryScale_data();
     void sharpAtEveryScale();
     void panningAndResizingRenderNothingNew();
+    void keptPicturesStayWithinTheirBytes();
 
     void opensFitted_data();
     void opensFitted();
@@ -385,7 +386,7 @@ void TestMapView::panningAndResizingRenderNothingNew()
         window.view->viewport()->grab();
         return item->picturesRendered() - before;
     };
-    // Fitted, each size has its scale; the last two are kept.
+    // Fitted, each size has its scale.
     QCOMPARE(renderedBy([] {}), 0);
     QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 1);
     QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
@@ -394,6 +395,40 @@ void TestMapView::panningAndResizingRenderNothingNew()
     QScrollBar* bar = window.view->horizontalScrollBar();
     QCOMPARE(renderedBy([&] { bar->setValue(bar->value() + 40); }), 0);
     QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->setScale(1.5); }), 1);
+    // Four scales painted in turn, zoomed and fitted at two sizes, are all kept.
+    QCOMPARE(renderedBy([&] { window.view->fitToView(); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->setScale(2.0); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->setScale(1.5); }), 0);
+    QCOMPARE(item->picturesKept(), 4);
+}
+
+// Zooming through every level in turn keeps the pictures of the levels painted last, as many as
+// the bytes allow; a level dropped is rendered again when it comes back.
+void TestMapView::keptPicturesStayWithinTheirBytes()
+{
+    MapWindow window(QSize(300, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    VTLQSvgItem* item = window.view->item();
+    const auto paintAt = [&](double scale) {
+        window.view->setScale(scale);
+        window.view->viewport()->grab();
+    };
+    const double levels[] = {3.0, 2.8, 2.6, 2.4, 2.2, 2.0, 1.8};
+    for (double scale : levels) {
+        paintAt(scale);
+        QVERIFY2(item->keptBytes() <= VTLQSvgItem::kMaxKeptBytes, qPrintable(QString::number(item->keptBytes())));
+    }
+    const qint64 largest = qint64(kMapSize.width() * 3 + 1) * (kMapSize.height() * 3 + 1) * 4;
+    QVERIFY(item->picturesKept() >= 2);
+    QVERIFY(item->keptBytes() > VTLQSvgItem::kMaxKeptBytes - largest);
+    const int rendered = item->picturesRendered();
+    paintAt(levels[6]);
+    paintAt(levels[5]);
+    QCOMPARE(item->picturesRendered(), rendered);
+    paintAt(levels[0]);
+    QCOMPARE(item->picturesRendered(), rendered + 1);
 }
 
 void TestMapView::opensFitted_data()
