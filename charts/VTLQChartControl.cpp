@@ -13,9 +13,17 @@ QString VTLQChartImpl::caption() const
     return view && view->chart() ? view->chart()->title() : QString();
 }
 
+// Qt Charts animates the series to every new plot area. A chart's series move only when they
+// first appear and when their data change, so a new size lays the chart out at once, with its
+// animations held back, and hands them back for the next change of data.
 void VTLQChartImpl::onResize(QResizeEvent*)
 {
+    QChart* chart = chartView->chart();
+    const QChart::AnimationOptions animations = chart->animationOptions();
+    chart->setAnimationOptions(QChart::NoAnimation);
     chartView->setGeometry(0, 0, widget->width(), widget->height());
+    chart->layout()->activate();
+    chart->setAnimationOptions(animations);
 }
 
 template <class Impl>

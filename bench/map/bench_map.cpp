@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -231,28 +232,6 @@ void useDashboard(VTLQtPanoptra& window)
     };
 }
 
-// Both windows lie at one place, and a window wholly covered is not exposed, so it paints
-// nothing: only the one measured is shown, and it is measured once the X server exposes it.
-void bringForward(Subject* subject)
-{
-    for (Subject* other : {&dashboard, &peer, &layers}) {
-        if (other != subject && other->window)
-            other->window->hide();
-    }
-    subject->window->show();
-    QElapsedTimer timer;
-    timer.start();
-    QTimer wakeUp;
-    wakeUp.start(50);
-    const auto exposed = [subject] {
-        const QWindow* handle = subject->window->windowHandle();
-        return subject->window->testAttribute(Qt::WA_Mapped) && handle && handle->isExposed();
-    };
-    while (!exposed() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-}
-
 // Counts the paint events of the widgets of one window, and of one widget in it that a full
 // repaint must reach (the map's viewport, or the window where there is no map).
 class PaintCounter : public QObject {
@@ -282,6 +261,37 @@ private:
     int m_widgetPaints = 0;
     int m_probePaints = 0;
 };
+
+// Both windows lie at one place, and a window wholly covered is not exposed, so it paints
+// nothing: only the one measured is shown, and it is measured once the X server exposes it and
+// its charts are still.
+void bringForward(Subject* subject)
+{
+    for (Subject* other : {&dashboard, &peer, &layers}) {
+        if (other != subject && other->window)
+            other->window->hide();
+    }
+    subject->window->show();
+    QElapsedTimer timer;
+    timer.start();
+    QTimer wakeUp;
+    wakeUp.start(50);
+    const auto exposed = [subject] {
+        const QWindow* handle = subject->window->windowHandle();
+        return subject->window->testAttribute(Qt::WA_Mapped) && handle && handle->isExposed();
+    };
+    while (!exposed() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A window shown again plays its charts' series animations: what is measured starts once it
+    // has painted nothing for a while.
+    const PaintCounter painted(*subject);
+    for (int seen = -1; seen != painted.widgetPaints() && timer.elapsed() < 10000;) {
+        seen = painted.widgetPaints();
+        QEventLoop idle;
+        QTimer::singleShot(300, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+}
 
 // Whether Qt paints the widget on its own rather than as part of what lies under it: it covers
 // its area whole, so marking what lies under it for painting leaves it out.
@@ -323,10 +333,13 @@ void maximiseAndRestore(benchmark::State& state, Subject* subject, double zoom)
     bringForward(subject);
     subject->zoom(zoom);
     QCoreApplication::processEvents();
+    const PaintCounter counter(*subject);
     for (auto _ : state) {
         subject->maximise();
         subject->restore();
     }
+    state.counters["widgets_painted"] = double(counter.widgetPaints()) / double(state.iterations());
+    state.counters["probe_painted"] = double(counter.probePaints()) / double(state.iterations());
 }
 
 // One 40-pixel step of the zoomed map, to the right and back in turn, and its paint.

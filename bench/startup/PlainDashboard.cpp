@@ -15,6 +15,22 @@
 
 namespace {
 
+// Lays its chart out at once on a new size, as the dashboard's charts do, where Qt Charts would
+// animate the series to every new plot area.
+class StillOnResizeChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const QChart::AnimationOptions animations = chart()->animationOptions();
+        chart()->setAnimationOptions(QChart::NoAnimation);
+        QChartView::resizeEvent(event);
+        chart()->setAnimationOptions(animations);
+    }
+};
+
 QChartView* pieChart(QWidget* parent)
 {
     auto* series = new QPieSeries;
@@ -26,7 +42,7 @@ QChartView* pieChart(QWidget* parent)
     chart->setTitle(QStringLiteral("国内生产总值"));
     chart->addSeries(series);
     chart->setAnimationOptions(QChart::SeriesAnimations);
-    return new QChartView(chart, parent);
+    return new StillOnResizeChartView(chart, parent);
 }
 
 QChartView* columnChart(QWidget* parent, const QString& title, bool withSpline)
@@ -60,7 +76,7 @@ QChartView* columnChart(QWidget* parent, const QString& title, bool withSpline)
     }
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::SeriesAnimations);
-    return new QChartView(chart, parent);
+    return new StillOnResizeChartView(chart, parent);
 }
 
 } // namespace

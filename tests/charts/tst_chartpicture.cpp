@@ -2,8 +2,10 @@
 // rounding), drawn again only when the chart changes or the control is resized.
 #include "VTLQChartSamples.h"
 #include "VTLQColumnChart.h"
+#include "VTLQPieChart.h"
 
 #include <QtCharts/QBarSet>
+#include <QtCharts/QPieSlice>
 #include <QtTest>
 
 using namespace VTLQtLib;
@@ -71,6 +73,8 @@ class TestChartPicture : public QObject {
     Q_OBJECT
 private slots:
     void paintsAsQtAndAgainOnlyWhenChanged();
+    void resizingMovesNoSeries_data();
+    void resizingMovesNoSeries();
 };
 
 void TestChartPicture::paintsAsQtAndAgainOnlyWhenChanged()
@@ -105,6 +109,58 @@ void TestChartPicture::paintsAsQtAndAgainOnlyWhenChanged()
     const QImage resized = shown(control.chartView());
     QVERIFY(view->picturesRendered() > beforeResize);
     QVERIFY(looksAlike(resized, shownByQt(view)));
+}
+
+void TestChartPicture::resizingMovesNoSeries_data()
+{
+    QTest::addColumn<bool>("pie");
+    QTest::newRow("columns") << false;
+    QTest::newRow("pie") << true;
+}
+
+// A resized chart shows its series at their new places at once; a change of data still moves
+// them.
+void TestChartPicture::resizingMovesNoSeries()
+{
+    QFETCH(bool, pie);
+    constexpr int kAnimationMs = 250;
+    VTLQColumnChart columns;
+    VTLQPieChart slices;
+    QWidget* control = pie ? static_cast<QWidget*>(&slices) : &columns;
+    QChart* chart = pie ? slices.chart() : columns.chart();
+    QChartView* view = pie ? slices.chartView() : columns.chartView();
+    const auto changeData = [&] {
+        if (pie)
+            slices.pieSeries()->slices().first()->setValue(9);
+        else
+            columns.barSeries()->barSets().first()->replace(0, 6);
+    };
+    if (pie)
+        fillPieSamples(&slices);
+    else
+        fillColumnSamples(&columns);
+    chart->setAnimationOptions(QChart::SeriesAnimations);
+    chart->setAnimationDuration(kAnimationMs);
+    control->resize(320, 240);
+    control->show();
+    QVERIFY(QTest::qWaitForWindowExposed(control));
+    settle();
+    const QImage appearing = shown(view);
+    QTest::qWait(2 * kAnimationMs);
+    QVERIFY(shown(view) != appearing); // the series' first appearance moves
+
+    control->resize(420, 300);
+    settle();
+    const QImage atOnce = shown(view);
+    QTest::qWait(2 * kAnimationMs);
+    QCOMPARE(shown(view), atOnce);
+
+    changeData();
+    settle();
+    const QImage moving = shown(view);
+    QTest::qWait(2 * kAnimationMs);
+    QVERIFY(shown(view) != moving);
+    QCOMPARE(chart->animationOptions(), QChart::AnimationOptions(QChart::SeriesAnimations));
 }
 
 QTEST_MAIN(TestChartPicture)
