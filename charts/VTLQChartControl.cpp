@@ -13,15 +13,20 @@ QString VTLQChartImpl::caption() const
     return view && view->chart() ? view->chart()->title() : QString();
 }
 
-// Qt Charts animates the series to every new plot area. A chart's series move only when they
-// first appear and when their data change, so a new size lays the chart out at once, with its
-// animations held back, and hands them back for the next change of data.
+// Qt Charts animates the series to every new plot area. Series move when they first appear and
+// when their data change: a chart already painted is laid out at once at its new size, with its
+// animations held back and then handed back for the next change of data.
 void VTLQChartImpl::onResize(QResizeEvent*)
 {
+    const QRect area(0, 0, widget->width(), widget->height());
+    if (chartView->picturesRendered() == 0) {
+        chartView->setGeometry(area);
+        return;
+    }
     QChart* chart = chartView->chart();
     const QChart::AnimationOptions animations = chart->animationOptions();
     chart->setAnimationOptions(QChart::NoAnimation);
-    chartView->setGeometry(0, 0, widget->width(), widget->height());
+    chartView->setGeometry(area);
     chart->layout()->activate();
     chart->setAnimationOptions(animations);
 }

@@ -27,7 +27,7 @@ public:
     QString caption() const override;
     void onResize(QResizeEvent* event) override;
 
-    QChartView* chartView = nullptr;
+    VTLQChartPictureView* chartView = nullptr;
 };
 
 // In designer mode the charts show sample series once their element is built.

@@ -143,11 +143,10 @@ void TestChartPicture::resizingMovesNoSeries()
     chart->setAnimationDuration(kAnimationMs);
     control->resize(320, 240);
     control->show();
+    const QImage firstShown = shown(view); // what the first paint draws
     QVERIFY(QTest::qWaitForWindowExposed(control));
-    settle();
-    const QImage appearing = shown(view);
     QTest::qWait(2 * kAnimationMs);
-    QVERIFY(shown(view) != appearing); // the series' first appearance moves
+    QVERIFY(shown(view) != firstShown); // the series' first appearance moves
 
     control->resize(420, 300);
     settle();
