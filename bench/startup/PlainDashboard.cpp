@@ -15,20 +15,30 @@
 
 namespace {
 
-// Lays its chart out at once on a new size, as the dashboard's charts do, where Qt Charts would
-// animate the series to every new plot area.
+// Once painted, lays its chart out at once on a new size, as the dashboard's charts do, where
+// Qt Charts would animate the series to every new plot area.
 class StillOnResizeChartView : public QChartView {
 public:
     using QChartView::QChartView;
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_painted = true;
+        QChartView::paintEvent(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         const QChart::AnimationOptions animations = chart()->animationOptions();
-        chart()->setAnimationOptions(QChart::NoAnimation);
+        if (m_painted)
+            chart()->setAnimationOptions(QChart::NoAnimation);
         QChartView::resizeEvent(event);
         chart()->setAnimationOptions(animations);
     }
+
+private:
+    bool m_painted = false;
 };
 
 QChartView* pieChart(QWidget* parent)
