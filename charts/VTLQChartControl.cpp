@@ -27,7 +27,6 @@ void VTLQChartImpl::onResize(QResizeEvent*)
     const QChart::AnimationOptions animations = chart->animationOptions();
     chart->setAnimationOptions(QChart::NoAnimation);
     chartView->setGeometry(area);
-    chart->layout()->activate();
     chart->setAnimationOptions(animations);
 }
 

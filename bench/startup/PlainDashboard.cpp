@@ -30,9 +30,12 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override
     {
+        if (!m_painted) {
+            QChartView::resizeEvent(event);
+            return;
+        }
         const QChart::AnimationOptions animations = chart()->animationOptions();
-        if (m_painted)
-            chart()->setAnimationOptions(QChart::NoAnimation);
+        chart()->setAnimationOptions(QChart::NoAnimation);
         QChartView::resizeEvent(event);
         chart()->setAnimationOptions(animations);
     }
