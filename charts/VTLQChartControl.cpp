@@ -19,7 +19,7 @@ QString VTLQChartImpl::caption() const
 void VTLQChartImpl::onResize(QResizeEvent*)
 {
     const QRect area(0, 0, widget->width(), widget->height());
-    if (chartView->picturesRendered() == 0) {
+    if (!chartView->hasPainted()) {
         chartView->setGeometry(area);
         return;
     }

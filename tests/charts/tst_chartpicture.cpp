@@ -67,6 +67,20 @@ bool looksAlike(const QImage& picture, const QImage& direct)
     return true;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestChartPicture : public QObject {
@@ -75,6 +89,7 @@ private slots:
     void paintsAsQtAndAgainOnlyWhenChanged();
     void resizingMovesNoSeries_data();
     void resizingMovesNoSeries();
+    void animationFramesTakeNoPicture();
 };
 
 void TestChartPicture::paintsAsQtAndAgainOnlyWhenChanged()
@@ -160,6 +175,39 @@ void TestChartPicture::resizingMovesNoSeries()
     QTest::qWait(2 * kAnimationMs);
     QVERIFY(shown(view) != moving);
     QCOMPARE(chart->animationOptions(), QChart::AnimationOptions(QChart::SeriesAnimations));
+}
+
+// The frames of the series' first appearance are painted as Qt paints them, each of them
+// different: a picture of any of them would be filled, drawn and blitted once and thrown away.
+void TestChartPicture::animationFramesTakeNoPicture()
+{
+    constexpr int kAnimationMs = 250;
+    VTLQColumnChart control;
+    fillColumnSamples(&control);
+    control.chart()->setAnimationOptions(QChart::SeriesAnimations);
+    control.chart()->setAnimationDuration(kAnimationMs);
+    control.resize(320, 240);
+    const auto* view = static_cast<VTLQChartPictureView*>(control.chartView());
+    const PaintCounter counter(view->viewport());
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QTest::qWait(2 * kAnimationMs);
+    QVERIFY(counter.paints > 2); // the appearance was painted frame by frame
+    QCOMPARE(view->picturesRendered(), 0);
+
+    // Painted only as Qt paints it, the chart counts as shown: resized, it moves no series.
+    control.resize(420, 300);
+    settle();
+    const QImage atOnce = shown(control.chartView());
+    QTest::qWait(2 * kAnimationMs);
+    const QImage kept = shown(control.chartView());
+    QVERIFY(looksAlike(kept, atOnce));
+
+    // Standing still, it is kept, and painted again from the picture.
+    const int rendered = view->picturesRendered();
+    QVERIFY(rendered > 0);
+    QCOMPARE(shown(control.chartView()), kept);
+    QCOMPARE(view->picturesRendered(), rendered);
 }
 
 QTEST_MAIN(TestChartPicture)
