@@ -3,6 +3,7 @@
 #include "VTLQChartSamples.h"
 #include "VTLQColumnChart.h"
 #include "VTLQPieChart.h"
+#include "VTLQTestSupport.h"
 
 #include <QtCharts/QBarSet>
 #include <QtCharts/QPieSlice>
@@ -208,6 +209,12 @@ void TestChartPicture::animationFramesTakeNoPicture()
     QVERIFY(rendered > 0);
     QCOMPARE(shown(control.chartView()), kept);
     QCOMPARE(view->picturesRendered(), rendered);
+
+    // The window, last painted as Qt paints, shows the same when painted from the picture.
+    const QImage drawnByQt = VTLQTest::screenGrab(control.chartView());
+    control.repaint();
+    QCOMPARE(view->picturesRendered(), rendered);
+    QVERIFY(looksAlike(VTLQTest::screenGrab(control.chartView()), drawnByQt));
 }
 
 QTEST_MAIN(TestChartPicture)
