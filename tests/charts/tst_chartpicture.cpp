@@ -68,20 +68,6 @@ bool looksAlike(const QImage& picture, const QImage& direct)
     return true;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 } // namespace
 
 class TestChartPicture : public QObject {
@@ -189,7 +175,7 @@ void TestChartPicture::animationFramesTakeNoPicture()
     control.chart()->setAnimationDuration(kAnimationMs);
     control.resize(320, 240);
     const auto* view = static_cast<VTLQChartPictureView*>(control.chartView());
-    const PaintCounter counter(view->viewport());
+    const VTLQTest::PaintCounter counter(view->viewport());
     control.show();
     QVERIFY(QTest::qWaitForWindowExposed(&control));
     QTest::qWait(2 * kAnimationMs);

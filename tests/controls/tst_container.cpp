@@ -72,20 +72,6 @@ QVector<QRect> rects(const QVector<QPoint>& origins, const QSize& size)
     return result;
 }
 
-// Counts the paint events `widget` receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // "under" (red) holding "over" (blue), which covers it.
 constexpr char kCoveredContainer[] = R"([{"type": "qtcontainer", "name": "under", "x": 0, "y": 0, "w": 60, "h": 40,
     "style": [["ctRed", 0, 0]],
@@ -312,7 +298,7 @@ void TestContainer::opaqueBackgroundHidesWhatLiesBeneath()
     TestWindow test(kCoveredContainer);
     QWidget* under = test.find("under");
     QVERIFY(!VTLQTest::screenGrab(under).isNull());
-    PaintCounter counter(under);
+    VTLQTest::PaintCounter counter(under);
     under->repaint();
     QCOMPARE(counter.paints, 0);
     QCOMPARE(VTLQTest::screenGrab(under).pixelColor(30, 20), QColor(Qt::blue));

@@ -56,21 +56,6 @@ void sendFocus(QWidget* widget, QEvent::Type type)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-// Counts the paint events of one widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 // Where `spin`'s style puts its step button `part`.
 QRect spinButton(QSpinBox* spin, QStyle::SubControl part)
 {
@@ -238,10 +223,10 @@ void TestEditors::paintingSchedulesNoFurtherPaint()
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     QTest::qWait(50);
-    PaintCounter paints(editor.get());
+    VTLQTest::PaintCounter paints(editor.get());
     editor->repaint();
     QTest::qWait(100);
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.paints, 1);
 }
 
 // A line edit of 200 x 60 with a tip "Tip": the tip shows in red at the left.

@@ -100,6 +100,17 @@ bool showOnScreen(QWidget* widget)
     return QTest::qWaitForWindowExposed(window);
 }
 
+PaintCounter::PaintCounter(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    paints += event->type() == QEvent::Paint;
+    return false;
+}
+
 QImage screenGrab(QWidget* widget)
 {
     if (!showOnScreen(widget))

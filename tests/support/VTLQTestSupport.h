@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -46,6 +47,16 @@ QImage grabOwnPainting(QWidget* widget);
 QImage screenGrab(QWidget* widget);
 // Shows `widget`'s window on the offscreen screen and waits until it is exposed.
 bool showOnScreen(QWidget* widget);
+
+// Counts the paint events a widget receives from its construction on.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget);
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Loads style definitions (the JSON text of a "style" array) into the process-wide
 // resource manager. The first definition of a name wins, so tests use distinct names.
