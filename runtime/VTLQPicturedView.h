@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -16,9 +17,9 @@ namespace VTLQtLib {
 // its size and pixel ratio are the same: a window repainted whole, or a control over it repainted,
 // does not draw the scene again. A scene is taken as a picture only at a paint that finds it as
 // the paint before left it: the first paint, and each frame of an animation, are drawn as Qt draws
-// them, with no picture to fill and blit. The control template forwards the events of the control
-// itself; the view is a widget of its own, whose painting this template keeps, so that no control's
-// files hold a paint handler for it.
+// them, with no picture to fill and blit; at a pixel ratio that is not whole, every paint is. The
+// control template forwards the events of the control itself; the view is a widget of its own,
+// whose painting this template keeps, so that no control's files hold a paint handler for it.
 template <class QtView>
 class VTLQPicturedView : public QtView {
     static_assert(std::is_base_of_v<QGraphicsView, QtView>, "a picture of a graphics view");
@@ -49,7 +50,7 @@ protected:
         m_painted = true;
         const QPixmap& kept = m_picture.pixmap();
         if (kept.size() != frame.pixels || kept.devicePixelRatioF() != ratio) {
-            if (!stillSinceLastPaint) {
+            if (!stillSinceLastPaint || !picturesLandOnPixels(ratio)) {
                 QtView::paintEvent(event);
                 return;
             }
@@ -60,6 +61,10 @@ protected:
     }
 
 private:
+    // At a ratio that is not whole, the view's pixels and a picture's do not fall on each other:
+    // a picture would blur and shift what Qt paints sharp.
+    static bool picturesLandOnPixels(qreal ratio) { return ratio == std::floor(ratio); }
+
     // The device pixels of a paint; a default Frame matches none.
     struct Frame {
         QSize pixels;
