@@ -10,6 +10,8 @@
 #include <QSize>
 #include <Qt>
 
+#include <cmath>
+
 class QPainter;
 class QFont;
 class QImage;
@@ -36,6 +38,12 @@ VTLQTLIB_EXPORT void drawIcon(QPainter* painter, const QString& imageName, const
 VTLQTLIB_EXPORT const QImage* deviceImage(QPainter* painter, const QString& name);
 // The size an image covers in logical pixels: a 2x variant covers half its pixel size.
 VTLQTLIB_EXPORT QSize logicalSize(const QImage& image);
+// Whether a device pixel ratio is whole: only then do a widget's edges and a picture's pixels
+// fall on whole device pixels.
+inline bool isWholePixelRatio(qreal ratio)
+{
+    return ratio == std::floor(ratio);
+}
 // A picture that knows which of its pixels are painted, so that drawing it blends only those: a
 // chart or a map leaves much of its view transparent.
 class VTLQTLIB_EXPORT VTLQPicture {

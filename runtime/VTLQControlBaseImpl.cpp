@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace VTLQtLib {
 
@@ -112,7 +111,7 @@ bool VTLQControlBaseImpl::updateOpaquePainting(QWidget* target) const
     // At a fractional pixel ratio the edges of the widget cover device pixels in part.
     const qreal ratio = target->devicePixelRatioF();
     const bool opaque =
-        background && ratio == std::floor(ratio) && coversOpaquely(*background, target->size(), int(ratio));
+        background && isWholePixelRatio(ratio) && coversOpaquely(*background, target->size(), int(ratio));
     if (target->testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
         return false;
     target->setAttribute(Qt::WA_OpaquePaintEvent, opaque);

@@ -6,7 +6,6 @@
 #include <QGraphicsView>
 #include <QPainter>
 
-#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -50,7 +49,8 @@ protected:
         m_painted = true;
         const QPixmap& kept = m_picture.pixmap();
         if (kept.size() != frame.pixels || kept.devicePixelRatioF() != ratio) {
-            if (!stillSinceLastPaint || !picturesLandOnPixels(ratio)) {
+            // At a ratio that is not whole a picture would blur and shift what Qt paints sharp.
+            if (!stillSinceLastPaint || !isWholePixelRatio(ratio)) {
                 QtView::paintEvent(event);
                 return;
             }
@@ -61,10 +61,6 @@ protected:
     }
 
 private:
-    // At a ratio that is not whole, the view's pixels and a picture's do not fall on each other:
-    // a picture would blur and shift what Qt paints sharp.
-    static bool picturesLandOnPixels(qreal ratio) { return ratio == std::floor(ratio); }
-
     // The device pixels of a paint; a default Frame matches none.
     struct Frame {
         QSize pixels;
