@@ -86,6 +86,14 @@ VTLQElementReading readingOf(Json::Value& element)
     return VTLQElementReading(element, VTLQElementReading::DroppedAfterReading);
 }
 
+// Frees an element the loader drops once it is built, so that the controls built after it
+// take the memory it held; an element the caller keeps stays.
+void dropBuilt(const Json::Value&) {}
+void dropBuilt(Json::Value& element)
+{
+    Json::Value().swap(element);
+}
+
 // An array found in `owner` (or null), as const as the owner is.
 template <class Owner>
 Owner* arrayIn(Owner&, const Json::Value* member)
@@ -120,6 +128,7 @@ VTLQCreatedControl buildElementAt(Element& element, QWidget* parent, int depth, 
         buildElementAt((*children)[i], created.widget, depth + 1, budget);
     if (created.control)
         created.control->childrenLoaded();
+    dropBuilt(element);
     return created;
 }
 
