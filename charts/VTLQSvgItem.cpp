@@ -40,6 +40,7 @@ bool VTLQSvgItem::loadSvg(const QString& path)
     prepareGeometryChange();
     m_bounds = QRectF(QPointF(0, 0), QSizeF(m_renderer->defaultSize()));
     m_pictures.clear();
+    m_sightings.clear();
     update();
     return true;
 }
@@ -54,49 +55,87 @@ void VTLQSvgItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QTransform world = painter->worldTransform();
     const double scale = world.m11();
     if (world.type() > QTransform::TxScale || scale != world.m22() || scale <= 0 || m_bounds.isEmpty()) {
-        m_renderer->render(painter, m_bounds);
+        renderDirectly(painter);
         return;
     }
     const double pixelRatio = painter->device()->devicePixelRatioF();
     const QPointF origin = world.map(m_bounds.topLeft()) * pixelRatio;
     const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
-    const Picture& shown = picture(scale, pixelRatio, origin - whole);
+    const Picture* shown = picture(Sighting{scale, pixelRatio, origin - whole});
+    if (!shown) {
+        renderDirectly(painter);
+        return;
+    }
     // Drawn unscaled at a whole device pixel, so that the picture's pixels are the device's.
     painter->save();
     painter->setWorldTransform(QTransform());
-    shown.picture.draw(painter, whole / pixelRatio);
+    shown->picture.draw(painter, whole / pixelRatio);
     painter->restore();
 }
 
-const VTLQSvgItem::Picture& VTLQSvgItem::picture(double scale, double pixelRatio, const QPointF& shift)
+void VTLQSvgItem::renderDirectly(QPainter* painter)
 {
-    const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const Picture& candidate) {
-        return candidate.scale == scale && candidate.picture.pixmap().devicePixelRatioF() == pixelRatio &&
-               (candidate.shift - shift).manhattanLength() < kShiftTolerance;
-    });
+    painter->save();
+    // Strokes along the document's edge end at its edge, as in a picture.
+    painter->setClipRect(m_bounds, Qt::IntersectClip);
+    m_renderer->render(painter, m_bounds);
+    painter->restore();
+}
+
+bool VTLQSvgItem::Sighting::matches(const Sighting& other) const
+{
+    return scale == other.scale && pixelRatio == other.pixelRatio &&
+           (shift - other.shift).manhattanLength() < kShiftTolerance;
+}
+
+const VTLQSvgItem::Picture* VTLQSvgItem::picture(const Sighting& at)
+{
+    const auto kept = std::find_if(m_pictures.begin(), m_pictures.end(),
+                                   [&](const Picture& candidate) { return candidate.sighting.matches(at); });
     if (kept != m_pictures.end()) {
         std::rotate(m_pictures.begin(), kept, kept + 1);
-        return m_pictures.front();
+        return &m_pictures.front();
     }
+    if (!seenBefore(at))
+        return nullptr;
+    m_pictures.insert(m_pictures.begin(), Picture{renderPicture(at), at});
+    ++m_picturesRendered;
+    while (m_pictures.size() > 1 && keptBytes() > kMaxKeptBytes)
+        m_pictures.pop_back();
+    return &m_pictures.front();
+}
+
+bool VTLQSvgItem::seenBefore(const Sighting& at)
+{
+    const auto seen = std::find_if(m_sightings.begin(), m_sightings.end(),
+                                   [&](const Sighting& candidate) { return candidate.matches(at); });
+    if (seen != m_sightings.end()) {
+        m_sightings.erase(seen);
+        return true;
+    }
+    if (m_sightings.size() == kMaxSightings)
+        m_sightings.pop_back();
+    m_sightings.insert(m_sightings.begin(), at);
+    return false;
+}
+
+VTLQPicture VTLQSvgItem::renderPicture(const Sighting& at) const
+{
     // One pixel more each way holds the shift.
-    const QSize size = (m_bounds.size() * scale * pixelRatio).toSize() + QSize(1, 1);
+    const QSize size = (m_bounds.size() * at.scale * at.pixelRatio).toSize() + QSize(1, 1);
     QPixmap pixels(size);
-    pixels.setDevicePixelRatio(pixelRatio);
+    pixels.setDevicePixelRatio(at.pixelRatio);
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(shift / pixelRatio);
-    painter.scale(scale, scale);
+    painter.translate(at.shift / at.pixelRatio);
+    painter.scale(at.scale, at.scale);
     painter.translate(-m_bounds.topLeft());
     // Strokes along the document's edge end at its edge on every side.
     painter.setClipRect(m_bounds);
     m_renderer->render(&painter, m_bounds);
     painter.end();
-    ++m_picturesRendered;
-    m_pictures.insert(m_pictures.begin(), Picture{VTLQPicture(std::move(pixels)), scale, shift});
-    while (m_pictures.size() > 1 && keptBytes() > kMaxKeptBytes)
-        m_pictures.pop_back();
-    return m_pictures.front();
+    return VTLQPicture(std::move(pixels));
 }
 
 qint64 VTLQSvgItem::keptBytes() const

@@ -12,11 +12,13 @@ class QSvgRenderer;
 namespace VTLQtLib {
 
 // Draws one SVG document at its default size. The document is rendered once per device scale
-// into a picture of the whole document, which paints, pans and resizes are drawn from. The
-// pictures of the scales painted last are kept within kMaxKeptBytes (the one painted last
-// always), so that maximising and restoring a view, fitted or zoomed, and zooming back to a
-// level seen before render nothing new. Under a transform that rotates or shears, it renders
-// directly.
+// into a picture of the whole document, which paints, pans and resizes are drawn from. As the
+// nine-patch cache and the pictured views do, it takes the picture at the second paint of a
+// scale: the first paint, a window's first frame or a step of a zoom passed through, renders
+// only what shows, directly. The pictures of the scales painted last are kept within
+// kMaxKeptBytes (the one painted last always), so that maximising and restoring a view, fitted
+// or zoomed, and zooming back to a level seen before render nothing new. Under a transform that
+// rotates or shears, it renders directly.
 class VTLQSvgItem : public QGraphicsItem {
 public:
     // The renderer becomes a QObject child of `rendererParent`.
@@ -44,20 +46,34 @@ private:
     // Shifts closer than this, in device pixels, look alike.
     static constexpr double kShiftTolerance = 1.0 / 64;
 
-    // The document rendered at one scale, shifted by the part of a device pixel at which the
-    // view places it, so that it lands on the device's pixels as a direct rendering would.
+    // Where the document lands on the device: its scale, and the part of a device pixel by
+    // which the view shifts it.
+    struct Sighting {
+        double scale = 0;
+        double pixelRatio = 0;
+        QPointF shift;
+        bool matches(const Sighting& other) const;
+    };
+    // The document rendered at a sighting, so that it lands on the device's pixels as a direct
+    // rendering would.
     struct Picture {
         VTLQPicture picture;
-        double scale = 0;
-        QPointF shift;
+        Sighting sighting;
     };
+    // Sightings painted once without a picture, remembered so that the next paint at one takes it.
+    static constexpr size_t kMaxSightings = 16;
 
-    // The picture at `scale` logical pixels per document unit and `shift`, rendered when none
-    // is kept.
-    const Picture& picture(double scale, double pixelRatio, const QPointF& shift);
+    // The picture kept for a sighting, or rendered when the same was painted before; null at a
+    // first sighting, which is painted directly.
+    const Picture* picture(const Sighting& at);
+    // Whether `at` was painted once before without a picture; it is remembered if not.
+    bool seenBefore(const Sighting& at);
+    VTLQPicture renderPicture(const Sighting& at) const;
+    void renderDirectly(QPainter* painter);
 
     QSvgRenderer* m_renderer;
-    std::vector<Picture> m_pictures; // the most recently used first
+    std::vector<Picture> m_pictures;   // the most recently used first
+    std::vector<Sighting> m_sightings; // the most recently seen first
     int m_picturesRendered = 0;
     QRectF m_bounds;
     QString m_title;

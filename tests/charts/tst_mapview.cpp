@@ -158,6 +158,7 @@ private slots:
     void sharpAtEveryScale_data();
     void sharpAtEveryScale();
     void panningAndResizingRenderNothingNew();
+    void zoomStepsTakeNoPicture();
     void keptPicturesStayWithinTheirBytes();
 
     void opensFitted_data();
@@ -362,17 +363,27 @@ void TestMapView::sharpAtEveryScale_data()
 void TestMapView::sharpAtEveryScale()
 {
     QFETCH(double, scale);
-    MapWindow window(QSize(300, 300));
+    MapWindow window(QSize(300, 300), Start::Fitted);
     QVERIFY(QTest::qWaitForWindowExposed(&window.top));
-    // A picture of another scale is painted first, and must not be what shows afterwards.
+    // A picture of another scale is taken first, and must not be what shows afterwards.
     window.view->setScale(scale == 1.0 ? 2.0 : 1.0);
     window.view->viewport()->grab();
+    window.view->viewport()->grab();
+    QVERIFY(window.view->item()->picturesKept() > 0);
     window.view->setScale(scale);
     window.view->centerOn(kMapSize.width() * 0.4, kMapSize.height() * 0.4);
-    const QImage shown = window.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The first paint at a scale renders the document directly, the second from its picture.
+    VTLQSvgItem* item = window.view->item();
+    const int rendered = item->picturesRendered();
+    const QImage first = window.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(item->picturesRendered(), rendered);
+    const QImage second = window.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(item->picturesRendered(), rendered + 1);
     const QImage direct = renderedDirectly(window.view);
-    QCOMPARE(shown.size(), direct.size());
-    QVERIFY2(largestDifference(shown, direct) <= 4, qPrintable(QString::number(largestDifference(shown, direct))));
+    for (const QImage& shown : {first, second}) {
+        QCOMPARE(shown.size(), direct.size());
+        QVERIFY2(largestDifference(shown, direct) <= 4, qPrintable(QString::number(largestDifference(shown, direct))));
+    }
 }
 
 void TestMapView::panningAndResizingRenderNothingNew()
@@ -386,22 +397,42 @@ void TestMapView::panningAndResizingRenderNothingNew()
         window.view->viewport()->grab();
         return item->picturesRendered() - before;
     };
-    // Fitted, each size has its scale.
-    QCOMPARE(renderedBy([] {}), 0);
-    QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 1);
-    QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
+    const auto paintAgain = [] {};
+    // Painted twice at its first size, the fitted map has its picture.
+    window.view->viewport()->grab();
+    QCOMPARE(renderedBy(paintAgain), 0);
+    // Fitted, each size has its scale; the picture of a new one is taken at its second paint.
     QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 0);
-    QCOMPARE(renderedBy([&] { window.view->setScale(2.0); }), 1);
+    QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
+    QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 1);
+    QCOMPARE(renderedBy([&] { window.view->setScale(2.0); }), 0);
+    QCOMPARE(renderedBy(paintAgain), 1);
     QScrollBar* bar = window.view->horizontalScrollBar();
     QCOMPARE(renderedBy([&] { bar->setValue(bar->value() + 40); }), 0);
     QCOMPARE(renderedBy([&] { window.view->resize(300, 300); }), 0);
-    QCOMPARE(renderedBy([&] { window.view->setScale(1.5); }), 1);
+    QCOMPARE(renderedBy([&] { window.view->setScale(1.5); }), 0);
+    QCOMPARE(renderedBy(paintAgain), 1);
     // Four scales painted in turn, zoomed and fitted at two sizes, are all kept.
     QCOMPARE(renderedBy([&] { window.view->fitToView(); }), 0);
     QCOMPARE(renderedBy([&] { window.view->resize(500, 500); }), 0);
     QCOMPARE(renderedBy([&] { window.view->setScale(2.0); }), 0);
     QCOMPARE(renderedBy([&] { window.view->setScale(1.5); }), 0);
     QCOMPARE(item->picturesKept(), 4);
+}
+
+// Steps of a zoom passed through, each painted once, render only what shows, and no picture.
+void TestMapView::zoomStepsTakeNoPicture()
+{
+    MapWindow window(QSize(300, 300), Start::Fitted);
+    QVERIFY(QTest::qWaitForWindowExposed(&window.top));
+    VTLQSvgItem* item = window.view->item();
+    const int rendered = item->picturesRendered();
+    const QPoint pointer(150, 150);
+    for (int step = 0; step < 6; ++step) {
+        sendWheel(window.view->viewport(), pointer, 120);
+        window.view->viewport()->grab();
+    }
+    QCOMPARE(item->picturesRendered(), rendered);
 }
 
 // Zooming through every level in turn keeps the pictures of the levels painted last, as many as
@@ -413,6 +444,7 @@ void TestMapView::keptPicturesStayWithinTheirBytes()
     VTLQSvgItem* item = window.view->item();
     const auto paintAt = [&](double scale) {
         window.view->setScale(scale);
+        window.view->viewport()->grab();
         window.view->viewport()->grab();
     };
     const double levels[] = {3.0, 2.8, 2.6, 2.4, 2.2, 2.0, 1.8};
