@@ -14,11 +14,11 @@ namespace VTLQtLib {
 // Draws one SVG document at its default size. The document is rendered once per device scale
 // into a picture of the whole document, which paints, pans and resizes are drawn from. As the
 // nine-patch cache and the pictured views do, it takes the picture at the second paint of a
-// scale: the first paint, a window's first frame or a step of a zoom passed through, renders
-// only what shows, directly. The pictures of the scales painted last are kept within
-// kMaxKeptBytes (the one painted last always), so that maximising and restoring a view, fitted
-// or zoomed, and zooming back to a level seen before render nothing new. Under a transform that
-// rotates or shears, it renders directly.
+// scale: the first paint, a window's first frame or a step of a zoom passed through, draws the
+// document straight onto the device, with no picture to fill and blit. The pictures of the
+// scales painted last are kept within kMaxKeptBytes (the one painted last always), so that
+// maximising and restoring a view, fitted or zoomed, and zooming back to a level seen before
+// render nothing new. Under a transform that rotates or shears, it renders directly.
 class VTLQSvgItem : public QGraphicsItem {
 public:
     // The renderer becomes a QObject child of `rendererParent`.

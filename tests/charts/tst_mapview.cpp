@@ -420,7 +420,7 @@ void TestMapView::panningAndResizingRenderNothingNew()
     QCOMPARE(item->picturesKept(), 4);
 }
 
-// Steps of a zoom passed through, each painted once, render only what shows, and no picture.
+// Steps of a zoom passed through, each painted once, are drawn straight, with no picture taken.
 void TestMapView::zoomStepsTakeNoPicture()
 {
     MapWindow window(QSize(300, 300), Start::Fitted);
